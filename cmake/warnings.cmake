@@ -1,0 +1,6 @@
+# Every target of ours compiles with these; warnings are errors.
+add_library(quillon_warnings INTERFACE)
+target_compile_options(quillon_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+  -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Wnull-dereference
+  -Werror)
