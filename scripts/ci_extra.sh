@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The checks that need more than CTest: the real program under Xvfb, and bounded fuzzing.
+# Run after scripts/test.sh has built build/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+# One X server for every real-window check; no window manager, as on a bare Xvfb.
+export DISPLAY=:97
+unset SDL_VIDEODRIVER
+export SDL_AUDIODRIVER=dummy
+Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/tmp/quillon-xvfb.log 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+echo "-- real-window tests"
+(cd build && timeout -k 10 300 ctest --output-on-failure -L real-window)
