@@ -12,7 +12,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic
-  xvfb xdotool x11-apps imagemagick
+  xvfb xauth x11-utils xdotool x11-apps imagemagick
 )
 missing=()
 for p in "${packages[@]}"; do

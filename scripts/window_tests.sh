@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The checks that need more than CTest: the real program under Xvfb, and bounded fuzzing.
-# Run after scripts/test.sh has built build/.
+# The checks that need a real X display: the program and its windows under Xvfb.
+# Run by scripts/test.sh after the headless tests.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -14,5 +14,4 @@ xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-echo "-- real-window tests"
 (cd build && timeout -k 10 300 ctest --output-on-failure -L real-window)
