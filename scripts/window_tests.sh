@@ -6,7 +6,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 # One X server for every real-window check; no window manager, as on a bare Xvfb.
-export DISPLAY=:97
+# A display number no other X server holds.
+display_number=97
+while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+export DISPLAY=":${display_number}"
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
 Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >/tmp/quillon-xvfb.log 2>&1 &

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct RoundCase {
@@ -9,6 +11,8 @@ struct RoundCase {
   int32_t halfEven;
   int32_t floor;
 };
+
+void PrintTo(const RoundCase& c, std::ostream* os) { *os << c.value; }
 
 class NumbersTest : public testing::TestWithParam<RoundCase> {};
 
