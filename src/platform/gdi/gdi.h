@@ -6,6 +6,7 @@
 // Handles live in one process-wide table; handle 0 is the null handle. Every call with a null
 // or stale handle fails harmlessly (returns 0/false, draws nothing).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -101,8 +102,8 @@ HBrush CreateSolidBrush(ColorRef color);
 // Clipped to both bitmaps. Colour -> monochrome: a source pixel equal to the source DC's
 // background colour becomes 1, all others 0. Monochrome -> colour: 1 becomes the destination
 // DC's background colour, 0 its text colour. BLACKNESS ignores the source.
-bool BitBlt(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, int32_t sx,
-            int32_t sy, uint32_t rop);
+bool BitBlt(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, int32_t sx, int32_t sy,
+            uint32_t rop);
 bool PatBlt(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rop);
 // Constant source alpha only (see BlendFunction); source and destination are colour bitmaps.
 bool AlphaBlend(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, int32_t sx,
@@ -130,6 +131,8 @@ int32_t GetDIBits(Hdc dc, HBitmap bitmap, uint32_t start, uint32_t count, void* 
 // A BMP file (any depth SDL's reader takes) as a screen-format bitmap at its own size; null
 // when the file is missing or is not a BMP.
 HBitmap LoadImageFromFile(const std::string& path);
+// The same for a BMP file held in memory (the pictures the program carries inside itself).
+HBitmap LoadImageFromMemory(const void* data, size_t size);
 
 // ---- Inspection for the layers above (presentation, tests) ----------------------------------
 
