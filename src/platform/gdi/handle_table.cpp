@@ -91,6 +91,25 @@ void FillRect(const Surface& s, int32_t left, int32_t top, int32_t right, int32_
   }
 }
 
+bool FindTools(Hdc dc, Tools& tools) {
+  DcObj* d = Find<DcObj>(dc);
+  BitmapObj* bitmap = d == nullptr ? nullptr : Find<BitmapObj>(d->bitmap);
+  const PenObj* pen = d == nullptr ? nullptr : Find<PenObj>(d->pen);
+  const BrushObj* brush = d == nullptr ? nullptr : Find<BrushObj>(d->brush);
+  if (bitmap == nullptr || pen == nullptr || brush == nullptr) {
+    return false;
+  }
+  tools = {d, View(*bitmap), pen, brush};
+  return true;
+}
+
+int32_t PenWidth(const PenObj& pen) {
+  if (pen.style == PS_NULL) {
+    return 0;
+  }
+  return pen.width < 1 ? 1 : pen.width;
+}
+
 BitmapObj MakeBitmap(int32_t width, int32_t height, int32_t bitsPerPixel) {
   BitmapObj b;
   b.width = width;

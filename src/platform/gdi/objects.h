@@ -95,6 +95,17 @@ void FillSpan(const Surface& s, int32_t y, int32_t x0, int32_t x1, ColorRef colo
 void FillRect(const Surface& s, int32_t left, int32_t top, int32_t right, int32_t bottom,
               ColorRef color);
 
+// What a drawing call on a DC uses: its surface and the selected pen and brush.
+struct Tools {
+  DcObj* dc = nullptr;
+  Surface surface;
+  const PenObj* pen = nullptr;
+  const BrushObj* brush = nullptr;
+};
+bool FindTools(Hdc dc, Tools& tools);
+// The width a visible pen draws with (0 means one pixel); 0 for an invisible pen.
+int32_t PenWidth(const PenObj& pen);
+
 BitmapObj MakeBitmap(int32_t width, int32_t height, int32_t bitsPerPixel);
 
 }  // namespace gdi::detail
