@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "drawing/drawing_state.h"
 #include "platform/gdi/gdi.h"
@@ -69,6 +70,20 @@ struct ShellState {
   std::array<ui::Label*, 3> LevelLabel{};
   std::array<ui::Label*, 3> GaugeBar{};
   std::array<ui::Image*, 6> LifeIcon{};
+
+  // The pictures the program carries (title, life icon, name dialog background, window icon);
+  // they live as long as the forms that show them.
+  gdi::HBitmap TitlePicture = gdi::kNullHandle;
+  gdi::HBitmap LifePicture = gdi::kNullHandle;
+  gdi::HBitmap DialogPicture = gdi::kNullHandle;
+  gdi::HBitmap IconPicture = gdi::kNullHandle;
+  // The strip, the boss surface and the sheets are made at the first activation only.
+  bool SurfacesMade = false;
+
+  // For the headless runner and tests: called at the top of every frame (after the quit test)
+  // and right after every present inside the frame loop. Empty in the game.
+  std::function<void()> BeforeFrame;
+  std::function<void()> AfterPresent;
 };
 
 }  // namespace shell

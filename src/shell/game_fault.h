@@ -1,0 +1,13 @@
+#pragma once
+// A run-time failure inside a game. The frame loop and the Enter sequence catch it (and any
+// other std::exception) silently; the end of the program is not one of these and passes.
+
+#include <stdexcept>
+
+namespace shell {
+
+struct GameFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace shell

@@ -1,0 +1,215 @@
+#include "shell/main_window.h"
+
+#include <string>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/desktop.h"
+#include "shell/credit_link.h"
+#include "shell/embedded_pictures.h"
+#include "shell/frame_loop.h"
+#include "shell/panel_layout.h"
+#include "shell/screen_setup.h"
+#include "shell/startup.h"
+
+namespace shell {
+
+namespace {
+
+constexpr gdi::ColorRef kDarkGrey = 0x00404040;
+constexpr gdi::ColorRef kWhite = 0x00FFFFFF;
+constexpr gdi::ColorRef kBlack = 0x00000000;
+constexpr gdi::ColorRef kCreditColour = 0x0080C0FF;
+// The width the form is designed at; every panel control is moved against the real right edge
+// before the window first shows.
+constexpr float kDesignWidth = 19200;
+
+ui::FontSpec PanelFont() {
+  ui::FontSpec font;
+  font.name = "MS UI Gothic";
+  font.size = 12.0f;
+  font.bold = true;
+  font.charset = 128;
+  return font;
+}
+
+const PanelPlace& PlaceOf(std::string_view name) {
+  for (const PanelPlace& place : kPanelPlaces) {
+    if (place.name == name) {
+      return place;
+    }
+  }
+  return kPanelPlaces.front();
+}
+
+ui::Label& AddText(ui::Form& form, std::string_view name, std::string caption, float left,
+                   float top, float width, float height, gdi::ColorRef colour,
+                   ui::Frame* frame = nullptr) {
+  ui::Label& label = form.AddLabel(name, left, top, width, height, frame);
+  label.SetCaption(std::move(caption));
+  label.SetFont(PanelFont());
+  label.SetForeColor(colour);
+  label.SetBackStyle(ui::BackStyle::Transparent);
+  return label;
+}
+
+ui::Label& AddPanelText(ui::Form& form, std::string_view name, std::string caption,
+                        gdi::ColorRef colour) {
+  const PanelPlace& p = PlaceOf(name);
+  return AddText(form, name, std::move(caption), kDesignWidth - p.k, p.top, p.width, p.height,
+                 colour);
+}
+
+ui::Frame& AddPanelFrame(ui::Form& form, std::string_view name) {
+  const PanelPlace& p = PlaceOf(name);
+  ui::Frame& frame = form.AddFrame(name, kDesignWidth - p.k, p.top, p.width, p.height);
+  frame.SetCaption("");
+  frame.SetBackColor(kDarkGrey);
+  frame.SetForeColor(kWhite);
+  frame.SetFont(PanelFont());
+  frame.SetVisible(false);
+  return frame;
+}
+
+void AddPictures(game::Game& g, ui::Form& u1) {
+  ui::Image& title = u1.AddImage("Image1", 3000, 1200);
+  title.SetPicture(g.shell.TitlePicture);
+
+  ui::PictureBox& picture1 = u1.AddPictureBox("Picture1", kPicture1Left, 3360, 8000, 7680);
+  picture1.SetBackColor(kDarkGrey);
+  picture1.SetBorderStyle(ui::BorderStyle::None);
+  picture1.SetVisible(false);
+  g.shell.Picture1 = &picture1;
+
+  for (std::string_view name : {"Picture2", "Picture3"}) {
+    ui::PictureBox& box = u1.AddPictureBox(name, 0, 0, 8000, 7680);
+    box.SetBackColor(kBlack);
+    box.SetBorderStyle(ui::BorderStyle::None);
+    box.SetVisible(false);
+  }
+  g.shell.Picture2 = u1.Find<ui::PictureBox>("Picture2");
+  g.shell.Picture3 = u1.Find<ui::PictureBox>("Picture3");
+}
+
+void AddLifeIcons(game::Game& g, ui::Form& u1) {
+  for (int32_t i = 1; i <= 5; ++i) {
+    const std::string name = "J" + std::to_string(i);
+    const PanelPlace& p = PlaceOf(name);
+    ui::Image& icon = u1.AddImage(name, kDesignWidth - p.k, p.top);
+    icon.SetPicture(g.shell.LifePicture);
+  }
+}
+
+void AddWeaponRows(ui::Form& u1) {
+  for (const WeaponRow& row : kWeaponRows) {
+    const PanelPlace& bar = PlaceOf(row.gauge);
+    ui::Label& gauge = u1.AddLabel(row.gauge, kDesignWidth - bar.k, bar.top, bar.width, bar.height);
+    gauge.SetBackStyle(ui::BackStyle::Opaque);
+    gauge.SetBackColor(row.colour);
+    gauge.SetForeColor(row.colour);
+    for (std::string_view name : row.boxes) {
+      const PanelPlace& p = PlaceOf(name);
+      ui::Label& box = u1.AddLabel(name, kDesignWidth - p.k, p.top, p.width, p.height);
+      box.SetBackStyle(ui::BackStyle::Transparent);
+      box.SetBorderStyle(ui::BorderStyle::FixedSingle);
+      box.SetForeColor(kBlack);
+    }
+    AddPanelText(u1, row.titleLabel, std::string(row.title), row.colour);
+    AddPanelText(u1, row.levelLabel, "Level", row.colour);
+    AddPanelText(u1, row.digit, "５", row.colour);
+  }
+  const PanelPlace& cur = PlaceOf("Cur");
+  ui::Label& box = u1.AddLabel("Cur", kDesignWidth - cur.k, cur.top, cur.width, cur.height);
+  box.SetBackStyle(ui::BackStyle::Transparent);
+  box.SetBorderStyle(ui::BorderStyle::FixedSingle);
+  box.SetForeColor(kWhite);
+}
+
+void AddScores(ui::Form& u1) {
+  AddPanelText(u1, "Label9", "High Score", kWhite);
+  AddPanelText(u1, "Label10", "0", kWhite).SetAlignment(ui::Alignment::Right);
+  AddPanelText(u1, "Label8", "Your Score", kWhite);
+  ui::Frame& frame2 = AddPanelFrame(u1, "Frame2");
+  AddText(u1, "scr", "0", 30, 180, 990, 270, kWhite, &frame2).SetAlignment(ui::Alignment::Right);
+}
+
+void AddWinners(ui::Form& u1) {
+  ui::Frame& frame3 = AddPanelFrame(u1, "Frame3");
+  AddText(u1, "Label7", "勝者の名前", 705, 200, 1500, 255, kWhite, &frame3);
+  const char* const numbers[] = {"１．", "２．", "３．"};
+  const float tops[] = {530, 900, 1250};
+  for (int32_t i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    AddText(u1, "Winner" + n, numbers[i], 150, tops[i], 450, 255, kWhite, &frame3);
+    AddText(u1, "Win" + n + "Name", "", 600, tops[i], 1800, 255, kWhite, &frame3);
+  }
+}
+
+void AddKeyLegend(game::Game& g, ui::Form& u1) {
+  ui::Frame& frame1 = AddPanelFrame(u1, "Frame1");
+  struct Line {
+    const char* action;
+    const char* key;
+  };
+  const Line lines[] = {{"開始", "Enterキー"},
+                        {"移動", "方向キー"},
+                        {"武器変更", "Xキー"},
+                        {"弾発射", "Zキー"},
+                        {"終了", "Escキー"}};
+  float top = 240;
+  int32_t n = 1;
+  for (const Line& line : lines) {
+    for (const auto& [name, caption, left, width] :
+         {std::tuple{"Label" + std::to_string(n), line.action, 120.0f, 1150.0f},
+          std::tuple{"Label" + std::to_string(n + 43), line.key, 1300.0f, 1150.0f}}) {
+      ui::Label& label = AddText(u1, name, caption, left, top, width, 300, kWhite, &frame1);
+      label.SetBackStyle(ui::BackStyle::Opaque);
+      label.SetBackColor(kDarkGrey);
+    }
+    top += 360;
+    ++n;
+  }
+  ui::Label& credit =
+      AddText(u1, "Label11", "ｂｙ Quillon", 480, 3620, 1800, 300, kCreditColour, &frame1);
+  ui::FontSpec font = PanelFont();
+  font.italic = true;
+  credit.SetFont(font);
+  credit.SetWordWrap(true);
+  credit.OnClick = [&g] { OpenCreditPage(g); };
+}
+
+}  // namespace
+
+void BuildMainForm(game::Game& g) {
+  ui::Desktop& desktop = g.platform->Desktop();
+  LoadEmbeddedPictures(g);
+  ui::Form& u1 = desktop.CreateForm("U1");
+  g.shell.U1 = &u1;
+  u1.SetCaption("Quillon");
+  u1.SetBackColor(kDarkGrey);
+  u1.SetBorderStyle(ui::FormBorderStyle::None);
+  u1.SetWindowState(ui::WindowState::Maximized);
+  u1.SetShowInTaskbar(false);
+  u1.SetIcon(g.shell.IconPicture);
+
+  AddPictures(g, u1);
+  AddLifeIcons(g, u1);
+  AddWeaponRows(u1);
+  AddScores(u1);
+  AddWinners(u1);
+  AddKeyLegend(g, u1);
+  g.shell.scr = u1.Find<ui::Label>("scr");
+  g.shell.Label10 = u1.Find<ui::Label>("Label10");
+  g.shell.Cur = u1.Find<ui::Label>("Cur");
+
+  // The window's own device context, which every surface is made compatible with, and the back
+  // buffer that the shape routines draw on.
+  g.drawing.ScreenDC = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  g.drawing.BackBufferDC = g.shell.Picture2->Hdc();
+
+  u1.OnInitialize = [&g] { InitializeMainForm(g); };
+  u1.OnActivate = [&g] { SetUpScreen(g); };
+  u1.OnKeyDown = [&g](int32_t keyCode, int32_t shift) { MainKeyDown(g, keyCode, shift); };
+  u1.OnQueryUnload = [&g](bool& /*cancel*/) { ShutDown(g); };
+}
+
+}  // namespace shell
