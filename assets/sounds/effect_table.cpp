@@ -11,7 +11,7 @@ std::span<const EffectRecipe> EffectRecipes() {
       {"SE_Gat.wav", MakeGatling, -3.0},
       {"SE_Las.wav", MakeLaser, -2.0},
       {"SE_Bab.wav", MakeBubble, -2.0},
-      {"SE_Wh.wav", MakeHit, -3.0},
+      {"SE_Wh.wav", MakeHit, -4.0},
       {"SE_Bk1.wav", MakeSmallExplosion, -1.0},
       {"SE_Bk2.wav", MakeMediumExplosion, 0.5},
       {"SE_Bk3.wav", MakeLargeExplosion, 1.5},

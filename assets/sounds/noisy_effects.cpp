@@ -179,7 +179,7 @@ Samples MakeMediumExplosion() {
 
 // The heaviest boom: three rolling blasts over a sub-bass drop, a rumbling tail and debris.
 Samples MakeLargeExplosion() {
-  constexpr double kLength = 1.3;
+  constexpr double kLength = 1.25;
   Samples out = Blast({.seconds = 1.2,
                        .openHz = 5000.0,
                        .closedHz = 110.0,
@@ -217,6 +217,7 @@ Samples MakeLargeExplosion() {
   MixInto(out, rumble, 0.05, 0.8);
   MixInto(out, Crackle(1.1, 45.0, 2600.0, 0xC44u), 0.1, 0.3);
   out.resize(SampleCount(kLength), 0.0f);
+  FadeTail(out, 0.1);
   return out;
 }
 

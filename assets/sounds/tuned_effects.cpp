@@ -151,7 +151,7 @@ Samples MakeBubble() {
   const Samples click = Render(
       0.012, [&](double t) { return pop.Process(noise.Next()) * PercEnvelope(t, 0.0005, 0.003); });
   MixInto(out, click, 0.0, 0.5);
-  out.resize(SampleCount(0.2), 0.0f);
+  out.resize(SampleCount(0.17), 0.0f);
   return out;
 }
 
@@ -187,10 +187,11 @@ Samples MakeItem() {
   MixInto(out, BellNote(NoteHz(kG6), 0.3, 0.12), 0.055, 0.4);
   MixInto(out, BellNote(NoteHz(kC7), 0.34, 0.14), 0.11, 0.4);
   Echo echo(0.075, 0.25, 0.22);
-  out.resize(SampleCount(0.45), 0.0f);
+  out.resize(SampleCount(0.55), 0.0f);
   for (float& s : out) {
     s = static_cast<float>(echo.Process(s));
   }
+  FadeTail(out, 0.1);
   return out;
 }
 

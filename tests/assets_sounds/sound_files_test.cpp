@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sounds/effects.h"
 #include "sounds/loudness.h"
 
 namespace {
@@ -20,15 +21,23 @@ namespace fs = std::filesystem;
 struct SoundFile {
   const char* name;
   bool frequent;  // heard many times a second: must stay short
-  double trimDb;  // loudness against the common target, as mixed
 };
 
+// The files the game opens, by the names it opens them with.
 const SoundFile kFiles[] = {
-    {"SE_Start.wav", false, 1.0}, {"SE_Cng.wav", false, -2.0}, {"SE_Gat.wav", true, -3.0},
-    {"SE_Las.wav", true, -2.0},   {"SE_Bab.wav", true, -2.0},  {"SE_Wh.wav", true, -3.0},
-    {"SE_Bk1.wav", true, -1.0},   {"SE_Bk2.wav", false, 0.5},  {"SE_Bk3.wav", false, 1.5},
-    {"SE_Add.wav", false, 1.0},   {"SE_Pu.wav", false, 0.0},
+    {"SE_Start.wav", false}, {"SE_Cng.wav", false}, {"SE_Gat.wav", true}, {"SE_Las.wav", true},
+    {"SE_Bab.wav", true},    {"SE_Wh.wav", true},   {"SE_Bk1.wav", true}, {"SE_Bk2.wav", false},
+    {"SE_Bk3.wav", false},   {"SE_Add.wav", false}, {"SE_Pu.wav", false},
 };
+
+const soundgen::EffectRecipe* RecipeFor(const std::string& name) {
+  for (const soundgen::EffectRecipe& r : soundgen::EffectRecipes()) {
+    if (name == r.fileName) {
+      return &r;
+    }
+  }
+  return nullptr;
+}
 
 fs::path SeDir() {
   const char* runtime = std::getenv("QUILLON_RUNTIME_DIR");
@@ -87,9 +96,13 @@ TEST_P(SoundFileTest, IsAShortClean16BitWave) {
   EXPECT_LT(d.peak, 31000) << f.name;
   EXPECT_GT(d.seconds, 0.04) << f.name;
   EXPECT_LT(d.seconds, f.frequent ? 0.3 : 1.5) << f.name;
-  // As loud as it was mixed to be; the limiter on the peaks may take off a little.
+  // As loud as it was mixed to be, and so in balance with the others; the limiter on the peaks
+  // may take off a little.
+  const soundgen::EffectRecipe* recipe = RecipeFor(f.name);
+  ASSERT_NE(recipe, nullptr) << "the generator has no recipe for " << f.name;
+  EXPECT_LE(std::abs(recipe->trimDb), 4.0) << f.name;
   const double loudness = soundgen::MomentaryLoudnessDb(d.mono);
-  EXPECT_NEAR(loudness, soundgen::kTargetLoudnessDb + f.trimDb, 1.0) << f.name;
+  EXPECT_NEAR(loudness, soundgen::kTargetLoudnessDb + recipe->trimDb, 1.0) << f.name;
 }
 
 TEST_P(SoundFileTest, LoadsIntoTheMixer) {
