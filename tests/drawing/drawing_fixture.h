@@ -1,0 +1,55 @@
+#pragma once
+// A small world for the drawing routines: a Game over services that are never reached, a bitmap
+// folder of our own pictures, the screen DC and a back buffer with the colours of Picture2.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/gdi/gdi.h"
+
+namespace drawingtest {
+
+class UnusedServices : public platform::Services {
+ public:
+  int16_t GetAsyncKeyState(int32_t) override { return 0; }
+  uint32_t GetTickCount() override { return 0; }
+  void Sleep(uint32_t) override {}
+  int32_t ShowCursor(bool) override { return 0; }
+  uint32_t SendSoundCommand(const std::string&) override { return 0; }
+  void OpenUrl(const std::string&) override {}
+  std::string ProgramFolder() override { return "/"; }
+  bool FileExists(const std::string&) override { return false; }
+  ui::Desktop& Desktop() override;
+  [[noreturn]] void EndProgram(int exitCode) override;
+};
+
+class DrawingWorld {
+ public:
+  static constexpr int32_t kBackWidth = 64;
+  static constexpr int32_t kBackHeight = 48;
+
+  DrawingWorld();
+  ~DrawingWorld();
+  DrawingWorld(const DrawingWorld&) = delete;
+  DrawingWorld& operator=(const DrawingWorld&) = delete;
+
+  // Writes a 24-bit BMP into the bitmap folder; pixels row-major from the top.
+  void WriteBmp(const std::string& name, int32_t w, int32_t h,
+                const std::vector<gdi::ColorRef>& pixels) const;
+  // The pixels of a DC's bitmap, row-major from the top.
+  static std::vector<gdi::ColorRef> Pixels(gdi::Hdc dc, int32_t x, int32_t y, int32_t w, int32_t h);
+  void FillBack(gdi::ColorRef color);
+
+  UnusedServices services;
+  game::Game g{services};
+  std::filesystem::path folder;
+  gdi::Hdc back = gdi::kNullHandle;
+
+ private:
+  gdi::HBitmap backBitmap_ = gdi::kNullHandle;
+  gdi::HBitmap backDefault_ = gdi::kNullHandle;
+};
+
+}  // namespace drawingtest
