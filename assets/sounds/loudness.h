@@ -14,8 +14,10 @@ double MomentaryLoudnessDb(const Samples& samples);
 // Highest absolute sample value.
 double Peak(const Samples& samples);
 
-// The level every effect is brought to, and the ceiling no sample passes (about -1 dBFS).
-constexpr double kTargetLoudnessDb = -14.0;
+// The level every effect is brought to, and the ceiling no sample passes (about -1 dBFS). The
+// target leaves room for a busy moment of play, when a dozen effects overlap in the mixer,
+// without the sum clipping.
+constexpr double kTargetLoudnessDb = -17.0;
 constexpr double kPeakCeiling = 0.89;
 
 // Removes any DC offset, fades the last few milliseconds out, brings the loudness to
