@@ -50,6 +50,8 @@ class Backend {
  public:
   virtual ~Backend() = default;
 
+  // The desktop this backend serves; called once, by the desktop's constructor.
+  virtual void Attach(Desktop& desktop) = 0;
   virtual ScreenInfo Screen() = 0;
 
   // Window life cycle of a form; the form's properties say where and how.

@@ -93,6 +93,7 @@ class Control {
   virtual void RestoreDesign();
 
  protected:
+  friend class Form;
   Control(Form& form, Frame* container, std::string name, ControlKind kind);
   // Marks the control's look changed and the form in need of a repaint.
   void Changed();

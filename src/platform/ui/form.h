@@ -51,7 +51,7 @@ constexpr int32_t kAltMask = 4;
 
 class Form {
  public:
-  Form(Desktop& desktop, std::string name);
+  Form(ui::Desktop& desktop, std::string name);
   ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
@@ -204,7 +204,7 @@ class Form {
     gdi::HBitmap icon = gdi::kNullHandle;
     bool keyPreview = false;
     bool showInTaskbar = true;
-    bool captionBits = true;  // WS_CAPTION as the window style holds it
+    uint32_t style = 0;  // the window style; its caption bits may be flipped
   };
 
   ui::Desktop& desktop_;

@@ -3,6 +3,7 @@
 // since the last query of that key, so that a tap shorter than a frame is still seen.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace ui {

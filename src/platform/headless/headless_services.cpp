@@ -1,0 +1,241 @@
+#include "platform/headless/headless_services.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/headless/headless_backend.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/surface_canvas.h"
+#include "platform/ui/text_renderer.h"
+
+namespace platform {
+
+namespace {
+
+std::string DefaultProgramFolder() {
+  std::string folder;
+  if (const char* runtime = std::getenv("QUILLON_RUNTIME_DIR"); runtime != nullptr && *runtime)
+    folder = runtime;
+  else if (char* base = SDL_GetBasePath(); base != nullptr) {
+    folder = base;
+    SDL_free(base);
+  } else {
+    folder = "./";
+  }
+  if (folder.back() != '/') folder.push_back('/');
+  return folder;
+}
+
+RgbImage ToImage(SDL_Surface* surface) {
+  RgbImage image;
+  if (surface == nullptr) return image;
+  image.width = surface->w;
+  image.height = surface->h;
+  image.pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
+  for (int32_t y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(
+        static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
+    for (int32_t x = 0; x < surface->w; ++x)
+      image.pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->w) +
+                   static_cast<size_t>(x)] = row[x] & 0x00FFFFFFu;
+  }
+  return image;
+}
+
+}  // namespace
+
+bool RgbImage::SaveBmp(const std::string& path) const {
+  FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3u + 3u) & ~3u;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
+  uint8_t header[54] = {'B', 'M'};
+  const auto put32 = [&header](size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) header[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put32(2, 54 + imageBytes);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, static_cast<uint32_t>(width));
+  put32(22, static_cast<uint32_t>(height));
+  header[26] = 1;
+  header[28] = 24;
+  put32(34, imageBytes);
+  bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
+  std::vector<uint8_t> row(rowBytes, 0);
+  for (int32_t y = height - 1; ok && y >= 0; --y) {
+    for (int32_t x = 0; x < width; ++x) {
+      const uint32_t p = At(x, y);
+      row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(p >> 16);
+      row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(p >> 8);
+      row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(p);
+    }
+    ok = std::fwrite(row.data(), 1, row.size(), file) == row.size();
+  }
+  return std::fclose(file) == 0 && ok;
+}
+
+HeadlessServices::HeadlessServices(const HeadlessOptions& options)
+    : tick_(options.startTick),
+      programFolder_(options.programFolder.empty() ? DefaultProgramFolder()
+                                                   : options.programFolder) {
+  auto backend = std::make_unique<HeadlessBackend>(
+      ui::ScreenInfo{options.screenWidth, options.screenHeight, options.dpi});
+  backend_ = backend.get();
+  desktop_ = std::make_unique<ui::Desktop>(std::move(backend));
+}
+
+HeadlessServices::~HeadlessServices() = default;
+
+int16_t HeadlessServices::GetAsyncKeyState(int32_t virtualKey) {
+  return desktop_->GetAsyncKeyState(virtualKey);
+}
+
+int32_t HeadlessServices::ShowCursor(bool show) { return desktop_->ShowCursor(show); }
+
+uint32_t HeadlessServices::SendSoundCommand(const std::string& command) {
+  soundCommands_.push_back(command);
+  return 0;
+}
+
+bool HeadlessServices::FileExists(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::is_regular_file(path, error);
+}
+
+ui::Desktop& HeadlessServices::Desktop() { return *desktop_; }
+
+void HeadlessServices::EndProgram(int exitCode) { throw ProgramEnded{exitCode}; }
+
+// ---- Script ----------------------------------------------------------------------------------
+
+void HeadlessServices::PressKey(int32_t virtualKey, int32_t shift) {
+  const bool repeat = desktop_->Keyboard().IsDown(virtualKey);
+  desktop_->Keyboard().KeyDown(virtualKey);
+  ui::InputEvent event;
+  event.type = ui::InputEvent::Type::KeyDown;
+  event.keyCode = virtualKey;
+  event.shift = shift;
+  event.repeat = repeat;
+  backend_->Post(std::move(event));
+}
+
+void HeadlessServices::ReleaseKey(int32_t virtualKey, int32_t shift) {
+  desktop_->Keyboard().KeyUp(virtualKey);
+  ui::InputEvent event;
+  event.type = ui::InputEvent::Type::KeyUp;
+  event.keyCode = virtualKey;
+  event.shift = shift;
+  backend_->Post(std::move(event));
+}
+
+void HeadlessServices::TapKey(int32_t virtualKey, int32_t shift) {
+  PressKey(virtualKey, shift);
+  ReleaseKey(virtualKey, shift);
+}
+
+void HeadlessServices::TypeText(std::string_view utf8) {
+  ui::InputEvent event;
+  event.type = ui::InputEvent::Type::Text;
+  event.text = std::string(utf8);
+  backend_->Post(std::move(event));
+}
+
+void HeadlessServices::Compose(std::string_view utf8) {
+  ui::InputEvent event;
+  event.type = ui::InputEvent::Type::Composition;
+  event.text = std::string(utf8);
+  backend_->Post(std::move(event));
+}
+
+void HeadlessServices::ClickAt(ui::Form& form, int32_t x, int32_t y) {
+  ui::InputEvent down;
+  down.type = ui::InputEvent::Type::MouseDown;
+  down.form = &form;
+  down.x = x;
+  down.y = y;
+  ui::InputEvent up = down;
+  up.type = ui::InputEvent::Type::MouseUp;
+  backend_->Post(std::move(down));
+  backend_->Post(std::move(up));
+}
+
+bool HeadlessServices::Click(ui::Form& form, std::string_view controlName) {
+  ui::Control* control = form.FindControl(controlName);
+  if (control == nullptr || !control->Shown()) return false;
+  const ui::PixelRect bounds = control->PixelBounds();
+  ClickAt(form, bounds.x + bounds.w / 2, bounds.y + bounds.h / 2);
+  return true;
+}
+
+void HeadlessServices::CloseWindow(ui::Form& form) {
+  ui::InputEvent event;
+  event.type = ui::InputEvent::Type::Close;
+  event.form = &form;
+  backend_->Post(std::move(event));
+}
+
+void HeadlessServices::SetIdleHandler(std::function<bool()> handler) {
+  backend_->SetIdleHandler(std::move(handler));
+}
+
+// ---- Records ---------------------------------------------------------------------------------
+
+const std::vector<RecordedMessageBox>& HeadlessServices::MessageBoxes() const {
+  return backend_->MessageBoxes();
+}
+
+int32_t HeadlessServices::CursorCounter() const { return desktop_->CursorCounter(); }
+
+bool HeadlessServices::CursorVisible() const { return backend_->CursorVisible(); }
+
+// ---- Screen ----------------------------------------------------------------------------------
+
+RgbImage HeadlessServices::ComposeForm(ui::Form& form) {
+  SDL_Surface* target =
+      ui::SurfaceCanvas::NewTarget(form.ClientWidthPixels(), form.ClientHeightPixels());
+  ui::SurfaceCanvas canvas(target, 0, 0);
+  form.Paint(canvas);
+  RgbImage image = ToImage(target);
+  SDL_FreeSurface(target);
+  return image;
+}
+
+RgbImage HeadlessServices::Screenshot() {
+  SDL_Surface* target =
+      ui::SurfaceCanvas::NewTarget(desktop_->ScreenWidthPixels(), desktop_->ScreenHeightPixels());
+  ui::SurfaceCanvas screen(target, 0, 0);
+  for (ui::Form* form : desktop_->ZOrder()) {
+    if (!form->Visible()) continue;
+    const ui::PixelRect outer = form->OuterPixels();
+    const int32_t left = form->FrameLeftPixels();
+    const int32_t top = form->FrameTopPixels();
+    if (left > 0 || top > 0) {
+      // A plain frame and title bar where a window manager would draw its own.
+      screen.Fill(outer, 0xC8D0D4);
+      if (form->HasCaptionBar()) {
+        const ui::PixelRect bar{outer.x + left, outer.y + left, outer.w - 2 * left, top - left};
+        screen.Fill(bar, 0x6A240A);
+        ui::TextRenderer& text = desktop_->Text();
+        const ui::FontSpec font{"MS UI Gothic", 9.0f, true, false, 128};
+        SDL_Surface* title = ui::TextRenderer::NewSurface(text.MeasureWidth(font, form->Caption()),
+                                                          text.LineHeight(font));
+        text.DrawLine(title, font, form->Caption(), 0, 0, 0xFFFFFF, true);
+        screen.PushClip(bar);
+        screen.DrawSurface(nullptr, 0, title, bar.x + 4, bar.y + (bar.h - title->h) / 2);
+        screen.PopClip();
+        SDL_FreeSurface(title);
+      }
+    }
+    ui::SurfaceCanvas client(target, outer.x + left, outer.y + top);
+    form->Paint(client);
+  }
+  RgbImage image = ToImage(target);
+  SDL_FreeSurface(target);
+  return image;
+}
+
+}  // namespace platform

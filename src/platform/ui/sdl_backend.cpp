@@ -1,0 +1,378 @@
+#include "platform/ui/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/ui/desktop.h"
+#include "platform/ui/renderer_canvas.h"
+#include "platform/ui/x11_window_hints.h"
+
+namespace ui {
+
+struct SdlBackend::Window {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<RendererCanvas> canvas;
+  uint32_t id = 0;
+  gdi::HBitmap icon = gdi::kNullHandle;
+};
+
+namespace {
+
+bool HeadlessDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver == nullptr || std::strcmp(driver, "dummy") == 0 ||
+         std::strcmp(driver, "offscreen") == 0;
+}
+
+int32_t ShiftState(uint16_t mod) {
+  int32_t shift = 0;
+  if ((mod & KMOD_SHIFT) != 0) shift |= kShiftMask;
+  if ((mod & KMOD_CTRL) != 0) shift |= kCtrlMask;
+  if ((mod & KMOD_ALT) != 0) shift |= kAltMask;
+  return shift;
+}
+
+SDL_Surface* IconSurface(gdi::HBitmap bitmap) {
+  gdi::BitmapInfo info;
+  int32_t stride = 0;
+  const uint32_t* pixels = gdi::GetBitmapPixels32(bitmap, stride);
+  if (pixels == nullptr || !gdi::GetBitmapInfo(bitmap, info)) return nullptr;
+  // Read only: SDL copies the icon when it is set.
+  return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels), info.width, info.height,
+                                            32, stride * 4, SDL_PIXELFORMAT_XBGR8888);
+}
+
+std::string WithoutCarriageReturns(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') out.push_back(c);
+  return out;
+}
+
+}  // namespace
+
+int32_t VirtualKeyFromSdl(int32_t key) {
+  if (key >= SDLK_a && key <= SDLK_z) return key - SDLK_a + 'A';
+  if (key >= SDLK_0 && key <= SDLK_9) return key - SDLK_0 + '0';
+  if (key >= SDLK_F1 && key <= SDLK_F12) return key - SDLK_F1 + 112;
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return key - SDLK_KP_1 + 97;
+  switch (key) {
+    case SDLK_KP_0:
+      return 96;
+    case SDLK_BACKSPACE:
+      return 8;
+    case SDLK_TAB:
+      return 9;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return 13;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+      return 17;
+    case SDLK_LALT:
+    case SDLK_RALT:
+      return 18;
+    case SDLK_PAUSE:
+      return 19;
+    case SDLK_ESCAPE:
+      return 27;
+    case SDLK_SPACE:
+      return 32;
+    case SDLK_PAGEUP:
+      return 33;
+    case SDLK_PAGEDOWN:
+      return 34;
+    case SDLK_END:
+      return 35;
+    case SDLK_HOME:
+      return 36;
+    case SDLK_LEFT:
+      return 37;
+    case SDLK_UP:
+      return 38;
+    case SDLK_RIGHT:
+      return 39;
+    case SDLK_DOWN:
+      return 40;
+    case SDLK_INSERT:
+      return 45;
+    case SDLK_DELETE:
+      return 46;
+    default:
+      return 0;
+  }
+}
+
+SdlBackend::SdlBackend(bool video) : video_(video), canWait_(video && !HeadlessDriver()) {
+  if (video_) {
+    // Text input (and with it the input method) is on only while a text box has the focus.
+    SDL_StopTextInput();
+  }
+}
+
+SdlBackend::~SdlBackend() {
+  if (desktop_ != nullptr) SDL_DelEventWatch(&SdlBackend::Watch, desktop_);
+}
+
+void SdlBackend::Attach(Desktop& desktop) {
+  desktop_ = &desktop;
+  // Keys are tracked as they enter SDL's queue, not when they are dispatched, so that key
+  // polling between two pumps of the event loop sees every press.
+  SDL_AddEventWatch(&SdlBackend::Watch, desktop_);
+}
+
+int SdlBackend::Watch(void* userdata, SDL_Event* event) {
+  auto* desktop = static_cast<Desktop*>(userdata);
+  if (event->type == SDL_KEYDOWN)
+    desktop->Keyboard().KeyDown(VirtualKeyFromSdl(event->key.keysym.sym));
+  else if (event->type == SDL_KEYUP)
+    desktop->Keyboard().KeyUp(VirtualKeyFromSdl(event->key.keysym.sym));
+  return 0;
+}
+
+ScreenInfo SdlBackend::Screen() {
+  ScreenInfo info;
+  if (!video_) return info;
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+    info.width = mode.w;
+    info.height = mode.h;
+  }
+  float ddpi = 0;
+  float hdpi = 0;
+  float vdpi = 0;
+  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi >= 48 && hdpi <= 480)
+    info.dpi = static_cast<int32_t>(std::lround(hdpi));
+  return info;
+}
+
+SdlBackend::Window* SdlBackend::WindowOf(const Form& form) const {
+  return static_cast<Window*>(form.BackendWindow());
+}
+
+Form* SdlBackend::FormOfWindowId(uint32_t id) const {
+  auto it = formsById_.find(id);
+  return it != formsById_.end() ? it->second : nullptr;
+}
+
+SdlBackend::Window& SdlBackend::Create(Form& form) {
+  auto* window = new Window();
+  form.SetBackendWindow(window);
+  if (!video_) return *window;
+  const PixelRect outer = form.OuterPixels();
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (!form.HasCaptionBar()) flags |= SDL_WINDOW_BORDERLESS;
+  if (!form.ShowInTaskbar()) flags |= SDL_WINDOW_SKIP_TASKBAR;
+  if (form.BorderStyle() == FormBorderStyle::Sizable ||
+      form.BorderStyle() == FormBorderStyle::SizableToolWindow)
+    flags |= SDL_WINDOW_RESIZABLE;
+  // Created in place at its full size: a maximized borderless form covers the screen from
+  // (0, 0) also where no window manager would maximize it.
+  window->window = SDL_CreateWindow(form.Caption().c_str(), outer.x + form.FrameLeftPixels(),
+                                    outer.y + form.FrameTopPixels(), form.ClientWidthPixels(),
+                                    form.ClientHeightPixels(), flags);
+  if (window->window == nullptr) {
+    std::fprintf(stderr, "quillon: cannot open a window: %s\n", SDL_GetError());
+    return *window;
+  }
+  window->id = SDL_GetWindowID(window->window);
+  formsById_[window->id] = &form;
+  window->renderer = SDL_CreateRenderer(window->window, -1, 0);
+  if (window->renderer == nullptr)
+    window->renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
+  if (window->renderer != nullptr)
+    window->canvas = std::make_unique<RendererCanvas>(window->renderer);
+  if (form.BorderStyle() == FormBorderStyle::FixedDialog) {
+    SDL_Window* owner = nullptr;
+    for (Form* other : desktop_->ZOrder())
+      if (other != &form && WindowOf(*other) != nullptr && WindowOf(*other)->window != nullptr)
+        owner = WindowOf(*other)->window;
+    MakeDialogWindow(window->window, owner);
+  }
+  Place(form, *window);
+  return *window;
+}
+
+void SdlBackend::Place(Form& form, Window& window) {
+  if (window.window == nullptr) return;
+  const PixelRect outer = form.OuterPixels();
+  SDL_SetWindowTitle(window.window, form.Caption().c_str());
+  SDL_SetWindowBordered(window.window, form.HasCaptionBar() ? SDL_TRUE : SDL_FALSE);
+  SDL_SetWindowSize(window.window, std::max(1, form.ClientWidthPixels()),
+                    std::max(1, form.ClientHeightPixels()));
+  SDL_SetWindowPosition(window.window, outer.x + form.FrameLeftPixels(),
+                        outer.y + form.FrameTopPixels());
+  if (form.Icon() != window.icon) {
+    window.icon = form.Icon();
+    if (SDL_Surface* icon = IconSurface(window.icon)) {
+      SDL_SetWindowIcon(window.window, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+}
+
+void SdlBackend::ShowWindow(Form& form) {
+  Window* window = WindowOf(form);
+  if (window == nullptr) window = &Create(form);
+  if (window->window == nullptr) return;
+  SDL_ShowWindow(window->window);
+  SDL_RaiseWindow(window->window);
+  Present(form);
+}
+
+void SdlBackend::HideWindow(Form& form) {
+  if (Window* window = WindowOf(form); window != nullptr && window->window != nullptr)
+    SDL_HideWindow(window->window);
+}
+
+void SdlBackend::DestroyWindow(Form& form) {
+  Window* window = WindowOf(form);
+  if (window == nullptr) return;
+  window->canvas.reset();
+  if (window->renderer != nullptr) SDL_DestroyRenderer(window->renderer);
+  if (window->window != nullptr) {
+    formsById_.erase(window->id);
+    SDL_DestroyWindow(window->window);
+  }
+  delete window;
+  form.SetBackendWindow(nullptr);
+}
+
+void SdlBackend::UpdateWindow(Form& form) {
+  if (Window* window = WindowOf(form)) Place(form, *window);
+}
+
+void SdlBackend::Present(Form& form) {
+  Window* window = WindowOf(form);
+  if (window == nullptr || window->canvas == nullptr || !form.Visible()) return;
+  form.Paint(*window->canvas);
+  SDL_RenderPresent(window->renderer);
+  form.ClearRepaint();
+}
+
+void SdlBackend::FocusWindow(Form& form) {
+  if (Window* window = WindowOf(form); window != nullptr && window->window != nullptr)
+    SDL_RaiseWindow(window->window);
+}
+
+bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
+  event = InputEvent{};
+  switch (sdl.type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      event.type = sdl.type == SDL_KEYDOWN ? InputEvent::Type::KeyDown : InputEvent::Type::KeyUp;
+      event.form = FormOfWindowId(sdl.key.windowID);
+      event.keyCode = VirtualKeyFromSdl(sdl.key.keysym.sym);
+      event.shift = ShiftState(sdl.key.keysym.mod);
+      event.repeat = sdl.key.repeat != 0;
+      return event.keyCode != 0;
+    case SDL_TEXTINPUT:
+      event.type = InputEvent::Type::Text;
+      event.form = FormOfWindowId(sdl.text.windowID);
+      event.text = sdl.text.text;
+      return true;
+    case SDL_TEXTEDITING:
+      event.type = InputEvent::Type::Composition;
+      event.form = FormOfWindowId(sdl.edit.windowID);
+      event.text = sdl.edit.text;
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      event.type =
+          sdl.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+      event.form = FormOfWindowId(sdl.button.windowID);
+      event.x = sdl.button.x;
+      event.y = sdl.button.y;
+      event.button = sdl.button.button;
+      return event.form != nullptr;
+    case SDL_WINDOWEVENT:
+      event.form = FormOfWindowId(sdl.window.windowID);
+      if (event.form == nullptr) return false;
+      switch (sdl.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          event.type = InputEvent::Type::FocusGained;
+          return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          event.type = InputEvent::Type::FocusLost;
+          return true;
+        case SDL_WINDOWEVENT_CLOSE:
+          event.type = InputEvent::Type::Close;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          event.type = InputEvent::Type::Expose;
+          return true;
+        default:
+          return false;
+      }
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      event.type = InputEvent::Type::Expose;
+      return true;
+    case SDL_QUIT:
+      event.type = InputEvent::Type::Quit;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool SdlBackend::PollEvent(InputEvent& event) {
+  SDL_Event sdl;
+  while (SDL_PollEvent(&sdl) != 0)
+    if (Translate(sdl, event)) return true;
+  return false;
+}
+
+bool SdlBackend::WaitEvent(InputEvent& event) {
+  // Without a real display no event will ever come; waiting would hang the program.
+  if (!canWait_) return false;
+  SDL_Event sdl;
+  while (SDL_WaitEvent(&sdl) != 0)
+    if (Translate(sdl, event)) return true;
+  return false;
+}
+
+void SdlBackend::PumpKeyboard() {
+  if (video_) SDL_PumpEvents();
+}
+
+void SdlBackend::MessageBox(const std::string& text, const std::string& caption) {
+  if (video_ && !HeadlessDriver()) {
+    SDL_Window* parent = nullptr;
+    if (Form* active = desktop_ != nullptr ? desktop_->ActiveForm() : nullptr)
+      if (Window* window = WindowOf(*active)) parent = window->window;
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
+                                 WithoutCarriageReturns(text).c_str(), parent) == 0)
+      return;
+  }
+  std::fprintf(stderr, "%s: %s\n", caption.c_str(), WithoutCarriageReturns(text).c_str());
+}
+
+void SdlBackend::SetCursorVisible(bool visible) {
+  if (video_) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void SdlBackend::StartTextInput(Form&, const PixelRect& caret) {
+  if (!video_) return;
+  SDL_Rect rect{caret.x, caret.y, caret.w, caret.h};
+  SDL_SetTextInputRect(&rect);
+  if (SDL_IsTextInputActive() == SDL_FALSE) SDL_StartTextInput();
+}
+
+void SdlBackend::StopTextInput() {
+  if (video_) SDL_StopTextInput();
+}
+
+}  // namespace ui
