@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ const SoundFile kFiles[] = {
     {"SE_Bab.wav", true},    {"SE_Wh.wav", true},   {"SE_Bk1.wav", true}, {"SE_Bk2.wav", false},
     {"SE_Bk3.wav", false},   {"SE_Add.wav", false}, {"SE_Pu.wav", false},
 };
+
+void PrintTo(const SoundFile& f, std::ostream* os) { *os << f.name; }
 
 const soundgen::EffectRecipe* RecipeFor(const std::string& name) {
   for (const soundgen::EffectRecipe& r : soundgen::EffectRecipes()) {
