@@ -1,0 +1,190 @@
+// The score picture's file: the size test, the pixel read and the 24-bit write.
+
+#include "halloffame/score_picture.h"
+
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "game/numbers.h"
+#include "halloffame/replace_file.h"
+#include "halloffame/score_layout.h"
+#include "platform/gdi/gdi.h"
+
+namespace halloffame {
+
+namespace {
+
+constexpr const char* kScorePictureName = "tokuten.bmp";
+constexpr const char* kUnsupportedSizeText = "このファイルには対応していません";
+constexpr const char* kUnreadableText =
+    "ファイルが存在しない、またはファイル形式が対象外、\r\n"
+    "又はフォルダへのアクセスが制限されています。";
+constexpr double kPixelsPerHimetric = 0.0378;
+constexpr uint32_t kFileHeaderSize = 14;
+constexpr uint32_t kInfoHeaderSize = 40;
+
+void Put16(std::vector<uint8_t>& out, uint32_t value) {
+  out.push_back(static_cast<uint8_t>(value & 0xFFu));
+  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFFu));
+}
+
+void Put32(std::vector<uint8_t>& out, uint32_t value) {
+  Put16(out, value & 0xFFFFu);
+  Put16(out, value >> 16);
+}
+
+// HIMETRIC at 96 pixels per inch, rounded to the nearest unit.
+int64_t PixelsToHimetric(int64_t pixels) { return (pixels * 2540 + 48) / 96; }
+
+}  // namespace
+
+std::string ScorePicturePath(const game::Game& g) { return g.drawing.BmpDir + kScorePictureName; }
+
+bool MeasurePictureHimetric(const std::string& path, int64_t& width, int64_t& height) {
+  const gdi::HBitmap bitmap = gdi::LoadImageFromFile(path);
+  if (bitmap == gdi::kNullHandle) {
+    return false;
+  }
+  gdi::BitmapInfo info;
+  const bool measured = gdi::GetBitmapInfo(bitmap, info);
+  gdi::DeleteObject(bitmap);
+  if (!measured) {
+    return false;
+  }
+  width = PixelsToHimetric(info.width);
+  height = PixelsToHimetric(info.height);
+  return true;
+}
+
+bool ReadScoreBitmap(game::Game& g) {
+  const std::string path = ScorePicturePath(g);
+  if (!g.platform->FileExists(path)) {
+    return false;
+  }
+  if (!GetBitmapSize(g, path).ErrorText.empty()) {
+    return false;
+  }
+  return LoadBitmapPixels(g, path);
+}
+
+TBitmapSizeInfo GetBitmapSize(game::Game& g, const std::string& path) {
+  TBitmapSizeInfo info;
+  int64_t himetricWidth = 0;
+  int64_t himetricHeight = 0;
+  if (!MeasurePictureHimetric(path, himetricWidth, himetricHeight)) {
+    info.ErrorText = kUnreadableText;
+    return info;
+  }
+  const auto toPixels = [](int64_t himetric, int32_t& pixels) {
+    const double product = static_cast<double>(himetric) * kPixelsPerHimetric;
+    if (!(product >= std::numeric_limits<int32_t>::min() - 0.5 &&
+          product < std::numeric_limits<int32_t>::max() + 0.5)) {
+      return false;
+    }
+    pixels = game::RoundHalfEven(product);
+    return true;
+  };
+  if (!toPixels(himetricWidth, info.Width) || !toPixels(himetricHeight, info.Height)) {
+    info.ErrorText = kUnreadableText;
+    return info;
+  }
+  if (info.Width == kScoreSide && info.Height == kScoreSide) {
+    g.hallOfFame.GridWidth = kScoreSide;
+    g.hallOfFame.GridHeight = kScoreSide;
+  } else {
+    info.ErrorText = kUnsupportedSizeText;
+  }
+  return info;
+}
+
+bool LoadBitmapPixels(game::Game& g, const std::string& path) {
+  auto& hof = g.hallOfFame;
+  const gdi::HBitmap bitmap = gdi::LoadImageFromFile(path);
+  if (bitmap == gdi::kNullHandle) {
+    return false;
+  }
+  const gdi::Hdc dc = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  const gdi::HGdiObj previous = gdi::SelectObject(dc, bitmap);
+  hof.PixelGrid.Empty();
+  for (int32_t x = 0; x < hof.GridWidth; ++x) {
+    for (int32_t y = 0; y < hof.GridHeight; ++y) {
+      hof.PixelGrid(y + 1, x + 1) = PixelCell::Of(static_cast<int32_t>(gdi::GetPixel(dc, x, y)));
+    }
+  }
+  gdi::SelectObject(dc, previous);
+  gdi::DeleteDC(dc);
+  gdi::DeleteObject(bitmap);
+  return true;
+}
+
+bool WriteScoreBitmap(game::Game& g) { return SaveBitmapFile(g, ScorePicturePath(g)); }
+
+bool SaveBitmapFile(game::Game& g, const std::string& path) {
+  auto& hof = g.hallOfFame;
+  gdi::BitmapInfoHeader header;
+  header.biSize = kInfoHeaderSize;
+  header.biWidth = hof.GridWidth;
+  header.biHeight = hof.GridHeight;
+  header.biPlanes = 1;
+  header.biBitCount = 24;
+
+  hof.ScoreBitmapDC = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  const gdi::HBitmap dib = gdi::CreateDIBSection(hof.ScoreBitmapDC, header);
+  const gdi::HGdiObj previous = gdi::SelectObject(hof.ScoreBitmapDC, dib);
+  gdi::PatBlt(hof.ScoreBitmapDC, 0, 0, hof.GridWidth, hof.GridHeight, gdi::WHITENESS);
+  PaintPixelGrid(g);
+
+  const size_t rowBytes = (static_cast<size_t>(hof.GridWidth) * 24 + 31) / 32 * 4;
+  std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(hof.GridHeight));
+  const int32_t lines = gdi::GetDIBits(
+      hof.ScoreBitmapDC, dib, 0, static_cast<uint32_t>(hof.GridHeight), pixels.data(), header);
+
+  gdi::SelectObject(hof.ScoreBitmapDC, previous);
+  gdi::DeleteObject(dib);
+  gdi::DeleteDC(hof.ScoreBitmapDC);
+  hof.ScoreBitmapDC = gdi::kNullHandle;
+  if (dib == gdi::kNullHandle || lines != hof.GridHeight) {
+    return false;  // never put a picture we could not paint over the player's
+  }
+
+  std::vector<uint8_t> file;
+  file.reserve(kFileHeaderSize + kInfoHeaderSize + pixels.size());
+  file.push_back('B');
+  file.push_back('M');
+  Put32(file, static_cast<uint32_t>(pixels.size()) + kFileHeaderSize + kInfoHeaderSize);
+  Put16(file, 0);
+  Put16(file, 0);
+  Put32(file, kFileHeaderSize + kInfoHeaderSize);
+  Put32(file, header.biSize);
+  Put32(file, static_cast<uint32_t>(header.biWidth));
+  Put32(file, static_cast<uint32_t>(header.biHeight));
+  Put16(file, header.biPlanes);
+  Put16(file, header.biBitCount);
+  Put32(file, header.biCompression);
+  Put32(file, header.biSizeImage);
+  Put32(file, static_cast<uint32_t>(header.biXPelsPerMeter));
+  Put32(file, static_cast<uint32_t>(header.biYPelsPerMeter));
+  Put32(file, header.biClrUsed);
+  Put32(file, header.biClrImportant);
+  file.insert(file.end(), pixels.begin(), pixels.end());
+  return ReplaceFileContents(path, file);
+}
+
+void PaintPixelGrid(game::Game& g) {
+  auto& hof = g.hallOfFame;
+  for (int32_t x = 0; x < hof.GridWidth; ++x) {
+    for (int32_t y = 0; y < hof.GridHeight; ++y) {
+      const PixelCell cell = hof.PixelGrid.At(y + 1, x + 1);
+      gdi::ColorRef color = 0;
+      if (cell.kind == CellKind::Color) {
+        color = static_cast<gdi::ColorRef>(cell.color) & 0xFFFFFFu;
+      } else if (cell.kind == CellKind::Text) {
+        color = static_cast<gdi::ColorRef>(kPureWhite);
+      }
+      gdi::SetPixel(hof.ScoreBitmapDC, x, y, color);
+    }
+  }
+}
+
+}  // namespace halloffame

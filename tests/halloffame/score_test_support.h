@@ -1,0 +1,73 @@
+#pragma once
+// Small fixtures for the score picture tests: a services stub with a settable clock, a BMP
+// writer for pictures of any size and depth, and a temporary bitmap folder.
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+#include "platform/services.h"
+
+namespace hof_test {
+
+// Only the clock and the file test are used by the score picture code.
+class ClockServices : public platform::Services {
+ public:
+  int16_t GetAsyncKeyState(int32_t) override { return 0; }
+  uint32_t GetTickCount() override { return tick; }
+  void Sleep(uint32_t ms) override { tick += ms; }
+  int32_t ShowCursor(bool) override { return 0; }
+  uint32_t SendSoundCommand(const std::string&) override { return 0; }
+  void OpenUrl(const std::string&) override {}
+  std::string ProgramFolder() override { return "/"; }
+  bool FileExists(const std::string& path) override;
+  ui::Desktop& Desktop() override { std::abort(); }
+  [[noreturn]] void EndProgram(int exitCode) override { throw platform::ProgramEnded{exitCode}; }
+
+  uint32_t tick = 12345;
+};
+
+// A picture to write: colours 0x00BBGGRR, row-major from the top.
+struct TestPicture {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t& At(int32_t x, int32_t y) {
+    return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+  }
+};
+TestPicture MakePicture(int32_t width, int32_t height, uint32_t seed);
+// 24 or 32 bits per pixel, or 8 with a palette of the picture's own colours (at most 256).
+std::vector<uint8_t> EncodeBmp(const TestPicture& picture, int32_t bitsPerPixel);
+void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
+// Decodes a 24-bit bottom-up BMP as written by the game.
+TestPicture DecodeBmp24(const std::vector<uint8_t>& bytes);
+
+// A fresh bitmap folder, removed at the end; the game's BmpDir points at it.
+class TempBmpDir {
+ public:
+  TempBmpDir();
+  ~TempBmpDir();
+  TempBmpDir(const TempBmpDir&) = delete;
+  TempBmpDir& operator=(const TempBmpDir&) = delete;
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path ScorePicture() const { return path_ / "tokuten.bmp"; }
+  std::string Folder() const { return path_.string() + "/"; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A game with its own services, pointed at a temporary bitmap folder.
+struct ScoreFixture {
+  ScoreFixture() : g(services) { g.drawing.BmpDir = dir.Folder(); }
+  ClockServices services;
+  TempBmpDir dir;
+  game::Game g;
+};
+
+}  // namespace hof_test
