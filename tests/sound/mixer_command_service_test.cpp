@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,8 +17,11 @@ using sound::MixerCommandService;
 
 class MixerCommandServiceTest : public testing::Test {
  protected:
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   void SetUp() override {
-    dir_ = std::filesystem::path(testing::TempDir()) / "quillon_mixer_test";
+    // CTest runs each test in its own process, in parallel: every test needs its own folder.
+    dir_ = std::filesystem::path(testing::TempDir()) /
+           ("quillon_mixer_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(dir_);
     tone_ = (dir_ / "tone.wav").string();
     soundtest::WriteToneWav(tone_, 2.0);
