@@ -4,7 +4,7 @@
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/form.h"
+#include "shell/main_window.h"
 
 namespace combat {
 
@@ -29,8 +29,8 @@ void UpdatePlayerShip(game::Game& g) {
     return;
   }
   if (g.platform->GetAsyncKeyState(platform::kVkEscape) < kEscDownBelow) {
-    // Unloading the main window runs the shutdown, which ends the program.
-    g.shell.U1->Unload();
+    // Closing the main window runs the shutdown, which ends the program.
+    shell::CloseMainWindow(g);
   }
 
   // Each key is queried every frame; its bound is tested on the position the earlier tests of
@@ -70,7 +70,10 @@ void CheckWeaponSwitch(game::Game& g) {
   c.WeaponKeyHeld = true;
   drawing::PlaySeCng(g);
   c.CurrentWeapon = (c.CurrentWeapon + 1) % 3;
-  g.shell.Cur->SetTop(static_cast<float>(c.CurrentWeapon * kCurRowHeight + kCurFirstTop));
+  // Without its panel (a bare game in tests) there is no box to move.
+  if (g.shell.Cur != nullptr) {
+    g.shell.Cur->SetTop(static_cast<float>(c.CurrentWeapon * kCurRowHeight + kCurFirstTop));
+  }
 }
 
 }  // namespace combat
