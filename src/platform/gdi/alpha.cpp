@@ -9,20 +9,23 @@ namespace gdi {
 
 namespace {
 
-// Red and blue share one 32-bit lane each pass; 16 bits per channel hold the sums.
-inline uint32_t Blend(uint32_t s, uint32_t d, uint32_t a, uint32_t ia) {
-  uint32_t rb = (s & 0xFF00FFu) * a + (d & 0xFF00FFu) * ia + 0x7F007Fu;
-  uint32_t g = (s & 0xFF00u) * a + (d & 0xFF00u) * ia + 0x7F00u;
-  rb = ((rb + ((rb >> 8) & 0xFF00FFu) + 0x10001u) >> 8) & 0xFF00FFu;
-  g = ((g + ((g >> 8) & 0xFFFF00u) + 0x100u) >> 8) & 0xFF00u;
-  return rb | g;
+// Channel by channel over the bytes of a row, in 16-bit arithmetic, which vectorises on plain
+// SSE2. v / 255 for v < 65535 is (v + 1 + (v >> 8)) >> 8. The unused fourth byte stays 0.
+void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n, uint32_t a) {
+  auto* db = reinterpret_cast<uint8_t*>(d);
+  const auto* sb = reinterpret_cast<const uint8_t*>(s);
+  const auto sa = static_cast<uint16_t>(a);
+  const auto da = static_cast<uint16_t>(255u - a);
+  const int32_t bytes = n * 4;
+  for (int32_t i = 0; i < bytes; ++i) {
+    const auto v = static_cast<uint16_t>(sb[i] * sa + db[i] * da + 127);
+    db[i] = static_cast<uint8_t>((v + 1 + (v >> 8)) >> 8);
+  }
 }
 
-void BlendRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n, uint32_t a) {
-  const uint32_t ia = 255u - a;
-  for (int32_t i = 0; i < n; ++i) {
-    d[i] = Blend(s[i], d[i], a, ia);
-  }
+inline uint32_t Blend(uint32_t s, uint32_t d, uint32_t a) {
+  BlendRow(&d, &s, 1, a);
+  return d;
 }
 
 }  // namespace
@@ -66,14 +69,13 @@ bool AlphaBlend(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, i
     return true;
   }
   // Stretched: each destination pixel takes the source pixel under its centre.
-  const uint32_t ia = 255u - alpha;
   for (int32_t row = y0; row < y1; ++row) {
     const int64_t srcRow = sy + ((2 * (int64_t{row} - y) + 1) * sh) / (2 * int64_t{h});
     uint32_t* d = dst->color.data() + static_cast<size_t>(row) * dstStride;
     const uint32_t* s = from->color.data() + static_cast<size_t>(srcRow) * srcStride;
     for (int32_t col = x0; col < x1; ++col) {
       const int64_t srcCol = sx + ((2 * (int64_t{col} - x) + 1) * sw) / (2 * int64_t{w});
-      d[col] = Blend(s[srcCol], d[col], alpha, ia);
+      d[col] = Blend(s[srcCol], d[col], alpha);
     }
   }
   return true;

@@ -32,6 +32,7 @@ void RowColorToColor(uint32_t* __restrict d, const uint32_t* __restrict s, int32
       d[i] = ~s[i] & kRgbMask;
     }
   } else {
+#pragma GCC unroll 4
     for (int32_t i = 0; i < n; ++i) {
       d[i] = Combine<op>(d[i], s[i]);
     }

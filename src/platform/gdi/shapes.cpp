@@ -25,25 +25,38 @@ void ClippedSpan(const detail::Surface& s, int32_t y, int64_t x0, int64_t x1, Co
   detail::FillSpan(s, y, lo, hi, color);
 }
 
-// The columns [x0, x1) of row y whose pixel centres lie inside the ellipse with centre
-// (cx, cy) and semi-axes a, b; false for a row outside it.
-bool EllipseSpan(double cx, double cy, double a, double b, int32_t y, int64_t& x0, int64_t& x1) {
-  if (a <= 0 || b <= 0) {
+// floor and ceil without a library call (baseline x86-64 has no rounding instruction).
+inline int64_t Floor(double v) {
+  const auto i = static_cast<int64_t>(v);
+  return i - static_cast<int64_t>(static_cast<double>(i) > v);
+}
+inline int64_t Ceil(double v) {
+  const auto i = static_cast<int64_t>(v);
+  return i + static_cast<int64_t>(static_cast<double>(i) < v);
+}
+
+struct EllipseShape {
+  double cx, cy, a, b;
+  // The middle pixel of every row, two for an even width: a row inside the box always keeps
+  // them, so that a thin ellipse still reaches the top and bottom of its box.
+  int64_t mid0, mid1;
+};
+
+// The columns [x0, x1) of row y whose pixel centres lie inside the ellipse; false for a row
+// outside it.
+bool EllipseSpan(const EllipseShape& e, int32_t y, int64_t& x0, int64_t& x1) {
+  if (e.a <= 0 || e.b <= 0) {
     return false;
   }
-  const double dy = (y + 0.5 - cy) / b;
+  const double dy = (y + 0.5 - e.cy) / e.b;
   const double t = 1.0 - dy * dy;
   if (t < 0) {
     return false;
   }
-  const double half = a * std::sqrt(t);
+  const double half = e.a * std::sqrt(t);
   constexpr double kSlack = 1e-9;  // a centre exactly on the edge counts as inside
-  x0 = static_cast<int64_t>(std::ceil(cx - half - 0.5 - kSlack));
-  x1 = static_cast<int64_t>(std::floor(cx + half - 0.5 + kSlack)) + 1;
-  // A row inside the box always keeps its middle pixel (two for an even width), so that a thin
-  // ellipse still reaches the top and bottom of its box.
-  x0 = std::min(x0, static_cast<int64_t>(std::ceil(cx - 1.0)));
-  x1 = std::max(x1, static_cast<int64_t>(std::floor(cx)) + 1);
+  x0 = std::min(Ceil(e.cx - half - 0.5 - kSlack), e.mid0);
+  x1 = std::max(Floor(e.cx + half - 0.5 + kSlack) + 1, e.mid1);
   return true;
 }
 
@@ -56,21 +69,27 @@ bool Ellipse(Hdc dc, int32_t left, int32_t top, int32_t right, int32_t bottom) {
   }
   const Box box = Normalized(left, top, right, bottom);
   const detail::Surface& s = tools.surface;
-  const double cx = (static_cast<double>(box.left) + box.right) / 2.0;
-  const double cy = (static_cast<double>(box.top) + box.bottom) / 2.0;
-  const double a = (static_cast<double>(box.right) - box.left) / 2.0;
-  const double b = (static_cast<double>(box.bottom) - box.top) / 2.0;
+  const int64_t sum = int64_t{box.left} + box.right;
+  const EllipseShape outer{static_cast<double>(sum) / 2.0,
+                           (static_cast<double>(box.top) + box.bottom) / 2.0,
+                           (static_cast<double>(box.right) - box.left) / 2.0,
+                           (static_cast<double>(box.bottom) - box.top) / 2.0,
+                           Floor(static_cast<double>(sum - 1) / 2.0),
+                           Floor(static_cast<double>(sum) / 2.0) + 1};
   const int32_t pen = detail::PenWidth(*tools.pen);
+  EllipseShape inner = outer;
+  inner.a -= pen;
+  inner.b -= pen;
   const int32_t y0 = std::max(box.top, 0);
   const int32_t y1 = std::min(box.bottom, s.height);
   for (int32_t y = y0; y < y1; ++y) {
     int64_t o0 = 0, o1 = 0, i0 = 0, i1 = 0;
-    if (!EllipseSpan(cx, cy, a, b, y, o0, o1)) {
+    if (!EllipseSpan(outer, y, o0, o1)) {
       continue;
     }
     if (pen == 0) {
       ClippedSpan(s, y, o0, o1, tools.brush->color);
-    } else if (!EllipseSpan(cx, cy, a - pen, b - pen, y, i0, i1)) {
+    } else if (!EllipseSpan(inner, y, i0, i1)) {
       ClippedSpan(s, y, o0, o1, tools.pen->color);
     } else {
       ClippedSpan(s, y, o0, i0, tools.pen->color);
