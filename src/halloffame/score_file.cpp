@@ -96,11 +96,10 @@ bool SaveScoreFileSteps(game::Game& g) {
   return written;
 }
 
-bool LoadScoreFileSteps(game::Game& g) {
+}  // namespace
+
+bool DecodeScoreGrid(game::Game& g) {
   auto& hof = g.hallOfFame;
-  if (!ReadScoreBitmap(g)) {
-    return false;
-  }
   const int32_t lengthPixel = CellColor(g, kLengthPixelX, kLengthPixelY);
   if (lengthPixel < 1 || lengthPixel > kPureWhite) {
     return false;
@@ -154,6 +153,10 @@ bool LoadScoreFileSteps(game::Game& g) {
   hof.ScoreData = std::move(fields);
   return true;
 }
+
+namespace {
+
+bool LoadScoreFileSteps(game::Game& g) { return ReadScoreBitmap(g) && DecodeScoreGrid(g); }
 
 }  // namespace
 

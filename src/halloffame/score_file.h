@@ -20,6 +20,9 @@ bool LoadScoreFile(game::Game& g);
 // `s` (the joined table) go into the grid read from the picture; ScoreTableFits(s) must hold.
 void EncodeScoreText(game::Game& g, std::string_view s);
 
+// The grid part of a load: decodes the grid read from the picture into ScoreData.
+bool DecodeScoreGrid(game::Game& g);
+
 // Whether a table of these four fields fits the picture's areas.
 bool ScoreTableFits(std::string_view joinedTable);
 
