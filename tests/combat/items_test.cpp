@@ -220,5 +220,21 @@ TEST_F(ItemsTest, ExplosionEndingWithEightItemsDropsNothing) {
   EXPECT_NE(g.random.State(), state);  // the ending's draw was taken
 }
 
+TEST_F(ItemsTest, DroppedItemFallsOntoTheShipAndIsCollected) {
+  world.PaintBlastSheets();
+  c.PlayerX = 300;
+  c.PlayerY = 400;
+  SpawnExplosion(g, 320, 340, 4, 1);  // the item appears at (300, 320)
+  int32_t frames = 0;
+  while (c.Weapons[0].Level + c.Weapons[1].Level + c.Weapons[2].Level == 0 && frames < 100) {
+    world.RunFrame();
+    ++frames;
+  }
+  EXPECT_GT(frames, 27);
+  EXPECT_LT(frames, 100);
+  EXPECT_EQ(c.ItemCount, 0);
+  EXPECT_EQ(world.Plays(kSePu), 1);
+}
+
 }  // namespace
 }  // namespace combat

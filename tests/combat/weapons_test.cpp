@@ -23,12 +23,7 @@ class WeaponsTest : public ::testing::Test {
     }
     return n;
   }
-  // Fire and shot update, as steps 11 and 12 of a frame, then the frame counter advances.
-  void Frame() {
-    FireWeapon(g);
-    UpdatePlayerShots(g);
-    g.shell.FrameCount += 1;
-  }
+  void Frame() { world.RunFrame(); }
 
   test::CombatWorld world;
   game::Game& g = world.g;
@@ -166,9 +161,11 @@ TEST_F(WeaponsTest, LockLeftSetWhenSwitchedAwayHoldsUntilTheNextPeriod) {
 
 TEST_F(WeaponsTest, OnlyTheWeaponInUseClearsItsLock) {
   c.GatlingLock = true;
+  c.BubbleLock = true;
   c.CurrentWeapon = 2;
   g.shell.FrameCount = 8;
   FireWeapon(g);  // Z up: nothing fires, but the period starts for the bubble alone
+  EXPECT_FALSE(c.BubbleLock);
   EXPECT_TRUE(c.GatlingLock);
   c.CurrentWeapon = 5;  // no such weapon: nothing runs
   c.BubbleLock = true;
@@ -273,7 +270,11 @@ TEST_F(WeaponsTest, LaserFiredAtTheTopIsHeardButRemovedUnseen) {
     EXPECT_EQ(world.Plays(kSeLas), 1);
     EXPECT_FALSE(c.PlayerLaserOn[0]);
     EXPECT_EQ(c.Weapons[1].ShotCount, 0);
-    EXPECT_FALSE(world.AnyDrawn(300, 0, 340, 40));
+    for (int32_t py = 0; py < 8; ++py) {
+      for (int32_t px = 314; px < 327; ++px) {
+        EXPECT_NE(world.Pixel(px, py), gdi::Rgb(150, 255, 255)) << px << "," << py;
+      }
+    }
   }
 }
 
