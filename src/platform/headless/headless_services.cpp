@@ -178,6 +178,13 @@ void HeadlessServices::CloseWindow(ui::Form& form) {
   backend_->Post(std::move(event));
 }
 
+void HeadlessServices::SetWindowFocus(ui::Form& form, bool focused) {
+  ui::InputEvent event;
+  event.type = focused ? ui::InputEvent::Type::FocusGained : ui::InputEvent::Type::FocusLost;
+  event.form = &form;
+  backend_->Post(std::move(event));
+}
+
 void HeadlessServices::SetIdleHandler(std::function<bool()> handler) {
   backend_->SetIdleHandler(std::move(handler));
 }
@@ -191,6 +198,8 @@ const std::vector<RecordedMessageBox>& HeadlessServices::MessageBoxes() const {
 int32_t HeadlessServices::CursorCounter() const { return desktop_->CursorCounter(); }
 
 bool HeadlessServices::CursorVisible() const { return backend_->CursorVisible(); }
+
+bool HeadlessServices::TextInputOn() const { return backend_->TextInputOn(); }
 
 // ---- Screen ----------------------------------------------------------------------------------
 

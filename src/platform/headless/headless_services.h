@@ -35,6 +35,9 @@ struct RgbImage {
 };
 
 struct HeadlessOptions {
+  HeadlessOptions() = default;
+  HeadlessOptions(int32_t width, int32_t height, int32_t dotsPerInch, uint32_t tick = 0)
+      : screenWidth(width), screenHeight(height), dpi(dotsPerInch), startTick(tick) {}
   int32_t screenWidth = 1920;
   int32_t screenHeight = 1080;
   int32_t dpi = 96;
@@ -85,6 +88,8 @@ class HeadlessServices : public Services {
   void ClickAt(ui::Form& form, int32_t x, int32_t y);
   // The form's close box.
   void CloseWindow(ui::Form& form);
+  // The form's window gets (or loses) the input focus, as when the user switches programs.
+  void SetWindowFocus(ui::Form& form, bool focused);
   // Called when the program would wait for an event (Desktop::Run); it may script more
   // events and returns false to end the run.
   void SetIdleHandler(std::function<bool()> handler);
@@ -98,6 +103,8 @@ class HeadlessServices : public Services {
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
   int32_t CursorCounter() const;
   bool CursorVisible() const;
+  // Text input (and the input method) is on: a text box has the focus.
+  bool TextInputOn() const;
 
   // ---- Screen ----------------------------------------------------------------------------
   // What the screen shows now: every visible form composed in its place over a black

@@ -9,7 +9,7 @@
 
 #include "platform/ui/desktop.h"
 #include "platform/ui/renderer_canvas.h"
-#include "platform/ui/x11_window_hints.h"
+#include "platform/ui/x11_desktop.h"
 
 namespace ui {
 
@@ -147,11 +147,12 @@ ScreenInfo SdlBackend::Screen() {
     info.width = mode.w;
     info.height = mode.h;
   }
-  float ddpi = 0;
-  float hdpi = 0;
-  float vdpi = 0;
-  if (SDL_GetDisplayDPI(0, &ddpi, &hdpi, &vdpi) == 0 && hdpi >= 48 && hdpi <= 480)
-    info.dpi = static_cast<int32_t>(std::lround(hdpi));
+  // The logical resolution, as the desktop scales text and twips: 96 unless the user set
+  // another. The monitor's physical size (what X reports) would give odd factors such as
+  // 14.4 twips per pixel, which no layout in twips is made for.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const int logical = driver != nullptr && std::strcmp(driver, "x11") == 0 ? LogicalDpi() : 0;
+  if (logical >= 48 && logical <= 480) info.dpi = logical;
   return info;
 }
 

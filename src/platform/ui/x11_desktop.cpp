@@ -1,4 +1,4 @@
-#include "platform/ui/x11_window_hints.h"
+#include "platform/ui/x11_desktop.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -6,6 +6,10 @@
 #if defined(SDL_VIDEO_DRIVER_X11) && !defined(QUILLON_NO_X11)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
 #endif
 
 namespace ui {
@@ -41,6 +45,30 @@ void MakeDialogWindow(SDL_Window* dialog, SDL_Window* owner) {
 #else
   (void)dialog;
   (void)owner;
+#endif
+}
+
+int LogicalDpi() {
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(QUILLON_NO_X11)
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return 0;
+  int dpi = 0;
+  if (const char* resources = XResourceManagerString(display)) {
+    // Lines of "name:\tvalue"; the one we want is "Xft.dpi".
+    const std::string all(resources);
+    size_t at = 0;
+    while ((at = all.find("Xft.dpi:", at)) != std::string::npos) {
+      if (at == 0 || all[at - 1] == '\n') {
+        dpi = static_cast<int>(std::strtol(all.c_str() + at + 8, nullptr, 10));
+        break;
+      }
+      at += 8;
+    }
+  }
+  XCloseDisplay(display);
+  return dpi;
+#else
+  return 0;
 #endif
 }
 
