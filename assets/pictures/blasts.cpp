@@ -1,0 +1,89 @@
+// The five explosion sheets and the boss's pulsing plasma shot.
+#include <cmath>
+
+#include "pictures/art.h"
+#include "pictures/sheets.h"
+
+namespace picturegen {
+
+namespace {
+
+struct BlastSheet {
+  int side;    // frame side in pixels
+  int frames;  // frames in the row
+  uint64_t seed;
+};
+
+// Kinds 1 to 5: small pop, large blast, fighter, boss shot, turret and boss part.
+constexpr BlastSheet kBlasts[] = {
+    {36, 10, 11}, {128, 10, 22}, {64, 15, 33}, {40, 9, 44}, {64, 16, 55},
+};
+
+// Smoke gets fainter (shown by thinning coverage) and the fire hotter at the start.
+KeyOptions BlastKey() {
+  return {.key = kKeyBlack, .alphaThreshold = 100, .backdrop = {70, 40, 30}, .minBrightness = 34};
+}
+
+}  // namespace
+
+Image DrawExplosionSheet(int kind) {
+  const BlastSheet& sheet = kBlasts[kind - 1];
+  Canvas canvas(sheet.side * sheet.frames, sheet.side);
+  cairo_t* cr = canvas.Cr();
+  const double radius = sheet.side * 0.5 - 2.0;
+  for (int f = 0; f < sheet.frames; ++f) {
+    cairo_save(cr);
+    cairo_rectangle(cr, f * sheet.side, 0, sheet.side, sheet.side);
+    cairo_clip(cr);
+    cairo_translate(cr, f * sheet.side + sheet.side / 2.0, sheet.side / 2.0);
+    ArtRandom rng(sheet.seed);
+    const double age = static_cast<double>(f) / (sheet.frames - 1);
+    PaintFireball(cr, radius, age, rng);
+    cairo_restore(cr);
+  }
+  return ToKeyed(canvas, BlastKey());
+}
+
+Image DrawBossShotSheet() {
+  Canvas canvas(384, 64);
+  cairo_t* cr = canvas.Cr();
+  for (int f = 0; f < 6; ++f) {
+    cairo_save(cr);
+    cairo_translate(cr, f * 64 + 32, 32);
+    const double pulse = 0.5 - 0.5 * std::cos(f * 2.0 * M_PI / 6.0);  // 0 at frame 0, 1 at 3
+    const double glow = 21 + 6 * pulse;
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 0, 0, 0, glow);
+    cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.95, 0.7, 1);
+    cairo_pattern_add_color_stop_rgba(halo, 0.35, 1, 0.7, 0.2, 1);
+    cairo_pattern_add_color_stop_rgba(halo, 0.7, 0.95, 0.35, 0.05, 0.85);
+    cairo_pattern_add_color_stop_rgba(halo, 1, 0.7, 0.15, 0.0, 0);
+    cairo_set_source(cr, halo);
+    cairo_arc(cr, 0, 0, glow, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(halo);
+    // Swirling plasma arcs turn a sixth of a turn per frame.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < 3; ++i) {
+      const double start = f * M_PI / 3.0 + i * 2.0 * M_PI / 3.0;
+      cairo_new_path(cr);
+      cairo_arc(cr, 0, 0, 12 + 3 * pulse, start, start + 1.4);
+      cairo_set_line_width(cr, 3.0);
+      cairo_set_source_rgba(cr, 1, 0.9, 0.55, 0.95);
+      cairo_stroke(cr);
+    }
+    cairo_pattern_t* core = cairo_pattern_create_radial(-2, -2, 0, 0, 0, 9 + 2 * pulse);
+    cairo_pattern_add_color_stop_rgba(core, 0, 1, 1, 1, 1);
+    cairo_pattern_add_color_stop_rgba(core, 0.6, 1, 0.95, 0.6, 1);
+    cairo_pattern_add_color_stop_rgba(core, 1, 1, 0.7, 0.2, 0.6);
+    cairo_set_source(cr, core);
+    cairo_arc(cr, 0, 0, 9 + 2 * pulse, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_pattern_destroy(core);
+    cairo_restore(cr);
+  }
+  return ToKeyed(
+      canvas,
+      {.key = kKeyBlack, .alphaThreshold = 90, .backdrop = {150, 50, 10}, .minBrightness = 40});
+}
+
+}  // namespace picturegen

@@ -1,0 +1,251 @@
+// The boss: its 512 x 512 body (the frame under the armour, with the core housing at the top
+// centre), the armour tile and its blink tile, and the 14 frames of the opening core.
+#include <algorithm>
+#include <cmath>
+
+#include "pictures/art.h"
+#include "pictures/sheets.h"
+
+namespace picturegen {
+
+namespace {
+
+constexpr Rgb kSteel{92, 102, 118};
+constexpr Rgb kSteelLight{168, 178, 192};
+constexpr Rgb kSteelDark{38, 42, 52};
+constexpr Rgb kRecess{26, 24, 32};
+constexpr double kCoreX = 256;
+constexpr double kCoreY = 64;
+
+void Bevel(cairo_t* cr, double x, double y, double w, double h, double e, Rgb light, Rgb dark) {
+  PolyPath(
+      cr, {{x, y}, {x + w, y}, {x + w - e, y + e}, {x + e, y + e}, {x + e, y + h - e}, {x, y + h}});
+  SetRgb(cr, light);
+  cairo_fill(cr);
+  PolyPath(cr, {{x + w, y + h},
+                {x, y + h},
+                {x + e, y + h - e},
+                {x + w - e, y + h - e},
+                {x + w - e, y + e},
+                {x + w, y}});
+  SetRgb(cr, dark);
+  cairo_fill(cr);
+}
+
+void Rivet(cairo_t* cr, double x, double y, double r) {
+  cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+  SetRgb(cr, kSteelDark);
+  cairo_fill(cr);
+  cairo_arc(cr, x - r * 0.3, y - r * 0.3, r * 0.55, 0, 2 * M_PI);
+  SetRgb(cr, kSteelLight);
+  cairo_fill(cr);
+}
+
+// The armour panel of one part; lit shows its warning lights on.
+void PaintPart(cairo_t* cr, bool lit) {
+  cairo_rectangle(cr, 0, 0, 32, 32);
+  SetVerticalGradient(cr, 0, 32, Mix(kSteel, kSteelLight, 0.25), Mix(kSteel, kSteelDark, 0.3));
+  cairo_fill(cr);
+  Bevel(cr, 0, 0, 32, 32, 2, kSteelLight, kSteelDark);
+  // Seam lines cut the plate into a cross of smaller plates.
+  SetRgb(cr, Mix(kSteel, kSteelDark, 0.6));
+  cairo_set_line_width(cr, 1);
+  cairo_move_to(cr, 2, 9.5);
+  cairo_line_to(cr, 30, 9.5);
+  cairo_move_to(cr, 2, 22.5);
+  cairo_line_to(cr, 30, 22.5);
+  cairo_stroke(cr);
+  for (double x : {5.5, 26.5}) {
+    for (double y : {5.5, 26.5}) Rivet(cr, x, y, 1.5);
+  }
+  // Gun turret: a dome with its barrel down toward the ship.
+  cairo_rectangle(cr, 14.5, 16, 3, 12);
+  SetRgb(cr, Rgb{30, 32, 40});
+  cairo_fill(cr);
+  cairo_rectangle(cr, 15.2, 16, 1, 11);
+  SetRgb(cr, Rgb{110, 116, 130});
+  cairo_fill(cr);
+  cairo_pattern_t* dome = cairo_pattern_create_radial(14, 13, 1, 16, 16, 7);
+  cairo_pattern_add_color_stop_rgb(dome, 0, 0.85, 0.88, 0.92);
+  cairo_pattern_add_color_stop_rgb(dome, 0.6, 0.42, 0.46, 0.54);
+  cairo_pattern_add_color_stop_rgb(dome, 1, 0.16, 0.17, 0.22);
+  cairo_set_source(cr, dome);
+  cairo_arc(cr, 16, 16, 6.5, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(dome);
+  // Sensor eye and two warning lights.
+  const Rgb eye = lit ? Rgb{255, 240, 120} : Rgb{150, 40, 30};
+  cairo_arc(cr, 16, 16, 2, 0, 2 * M_PI);
+  SetRgb(cr, eye);
+  cairo_fill(cr);
+  for (double x : {5.5, 26.5}) {
+    cairo_rectangle(cr, x - 2, 14.5, 4, 3);
+    SetRgb(cr, lit ? Rgb{255, 90, 60} : Rgb{90, 30, 30});
+    cairo_fill(cr);
+    if (lit) {
+      cairo_rectangle(cr, x - 1, 15, 2, 1.5);
+      SetRgb(cr, Rgb{255, 230, 200});
+      cairo_fill(cr);
+    }
+  }
+}
+
+// Iris blades over a glowing core; openness 0 is shut, 1 wide open.
+void PaintIris(cairo_t* cr, double openness, double glow) {
+  constexpr double kOuter = 44;
+  const double aperture = 4 + openness * 30;
+  // The core inside.
+  cairo_pattern_t* core = cairo_pattern_create_radial(-6, -6, 2, 0, 0, 34);
+  cairo_pattern_add_color_stop_rgb(core, 0, 1, 0.95, 1);
+  cairo_pattern_add_color_stop_rgb(core, 0.3, 1, 0.35 + 0.3 * glow, 0.75);
+  cairo_pattern_add_color_stop_rgb(core, 0.8, 0.6, 0.05, 0.35);
+  cairo_pattern_add_color_stop_rgb(core, 1, 0.25, 0.02, 0.18);
+  cairo_set_source(cr, core);
+  cairo_arc(cr, 0, 0, 34, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(core);
+  // Blades: each a curved wedge from the rim to the aperture.
+  constexpr int kBlades = 8;
+  const double twist = 0.9 - openness * 0.5;
+  for (int i = 0; i < kBlades; ++i) {
+    const double a0 = i * 2 * M_PI / kBlades;
+    const double a1 = a0 + 2 * M_PI / kBlades;
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, kOuter, a0, a1 + 0.05);
+    cairo_line_to(cr, std::cos(a1 + twist) * aperture, std::sin(a1 + twist) * aperture);
+    cairo_arc_negative(cr, 0, 0, aperture, a1 + twist, a0 + twist);
+    cairo_close_path(cr);
+    const double shade = 0.55 + 0.35 * std::cos(a0 + 0.4 - 3 * M_PI / 4);
+    SetRgb(cr, Mix(kSteelDark, kSteelLight, std::clamp(shade, 0.0, 1.0)));
+    cairo_fill_preserve(cr);
+    SetRgb(cr, Rgb{20, 18, 26});
+    cairo_set_line_width(cr, 1.0);
+    cairo_stroke(cr);
+  }
+  // Rim.
+  cairo_new_path(cr);
+  cairo_arc(cr, 0, 0, kOuter + 1.5, 0, 2 * M_PI);
+  SetRgb(cr, Rgb{60, 64, 78});
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  if (glow > 0) {
+    cairo_new_path(cr);
+    cairo_arc(cr, 0, 0, aperture + 1, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, 1, 0.6, 0.9, glow);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+}
+
+// One empty armour socket of the frame: a recess with ribs and pipes.
+void PaintSocket(cairo_t* cr, double x, double y, ArtRandom& rng, double conduit) {
+  cairo_rectangle(cr, x, y, 32, 32);
+  SetRgb(cr, kRecess);
+  cairo_fill(cr);
+  Bevel(cr, x, y, 32, 32, 2, Rgb{18, 16, 22}, Rgb{74, 78, 92});
+  // Cross ribs.
+  cairo_rectangle(cr, x + 14, y + 2, 4, 28);
+  cairo_rectangle(cr, x + 2, y + 14, 28, 4);
+  SetRgb(cr, Rgb{48, 50, 60});
+  cairo_fill(cr);
+  const int kind = static_cast<int>(rng.Next() * 3);
+  if (kind == 0) {
+    // Cooling fan.
+    cairo_arc(cr, x + 8, y + 8, 4.5, 0, 2 * M_PI);
+    SetRgb(cr, Rgb{58, 60, 70});
+    cairo_fill(cr);
+    cairo_arc(cr, x + 24, y + 24, 4.5, 0, 2 * M_PI);
+    cairo_fill(cr);
+  } else if (kind == 1) {
+    // Cables.
+    SetRgb(cr, Rgb{70, 56, 40});
+    cairo_set_line_width(cr, 2);
+    cairo_move_to(cr, x + 4, y + 6);
+    cairo_curve_to(cr, x + 10, y + 12, x + 4, y + 24, x + 10, y + 28);
+    cairo_stroke(cr);
+  }
+  // Glowing conduit along the rib, brighter near the core.
+  if (conduit > 0) {
+    cairo_rectangle(cr, x + 15, y + 2, 2, 28);
+    cairo_set_source_rgba(cr, 1, 0.45, 0.2, conduit);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace
+
+Image DrawBossPartTiles() {
+  Canvas canvas(64, 32);
+  cairo_t* cr = canvas.Cr();
+  PaintPart(cr, false);
+  cairo_translate(cr, 32, 0);
+  PaintPart(cr, true);
+  return ToOpaque(canvas, kSteelDark);
+}
+
+Image DrawBossBody() {
+  Canvas canvas(512, 512);
+  cairo_t* cr = canvas.Cr();
+  SetRgb(cr, kRecess);
+  cairo_paint(cr);
+  ArtRandom rng(4104);
+  for (int row = 0; row < 16; ++row) {
+    for (int col = 0; col < 16; ++col) {
+      const bool core = col >= 6 && col <= 9 && row < 4;  // picture rows from the top
+      if (core) continue;
+      const double dx = (col * 32 + 16) - kCoreX;
+      const double dy = (row * 32 + 16) - kCoreY;
+      const double near = std::max(0.0, 1.0 - std::hypot(dx, dy) / 360.0);
+      const double conduit = col >= 5 && col <= 10 ? 0.35 + 0.6 * near : 0.0;
+      PaintSocket(cr, col * 32, row * 32, rng, conduit);
+    }
+  }
+  // The core housing: one heavy block with the shut iris at its centre.
+  cairo_rectangle(cr, 192, 0, 128, 128);
+  SetVerticalGradient(cr, 0, 128, Rgb{120, 128, 146}, Rgb{62, 66, 80});
+  cairo_fill(cr);
+  Bevel(cr, 192, 0, 128, 128, 4, kSteelLight, kSteelDark);
+  for (double x : {202.0, 310.0}) {
+    for (double y : {10.0, 118.0}) Rivet(cr, x, y, 3);
+  }
+  // Hazard chevrons along the bottom of the housing.
+  cairo_save(cr);
+  cairo_rectangle(cr, 196, 116, 120, 8);
+  cairo_clip(cr);
+  for (int i = -2; i < 16; ++i) {
+    PolyPath(cr, {{196.0 + i * 12, 124},
+                  {202.0 + i * 12, 116},
+                  {208.0 + i * 12, 116},
+                  {202.0 + i * 12, 124}});
+    SetRgb(cr, Rgb{220, 170, 40});
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  cairo_arc(cr, kCoreX, kCoreY, 50, 0, 2 * M_PI);
+  SetRgb(cr, Rgb{28, 28, 36});
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, kCoreX, kCoreY);
+  PaintIris(cr, 0, 0);
+  cairo_restore(cr);
+  return ToOpaque(canvas, kRecess);
+}
+
+Image DrawBossCoreSheet() {
+  Canvas canvas(1344, 96);
+  cairo_t* cr = canvas.Cr();
+  // Opens over frames 0 to 4, glows wide open, shuts again by frame 13.
+  constexpr double kOpen[14] = {0.15, 0.35, 0.6, 0.82, 1, 1, 1, 1, 1, 1, 0.82, 0.6, 0.35, 0.15};
+  for (int f = 0; f < 14; ++f) {
+    cairo_save(cr);
+    cairo_translate(cr, f * 96 + 48, 48);
+    const double glow = 0.5 + 0.5 * std::sin(f * M_PI / 13.0);
+    PaintIris(cr, kOpen[f], glow);
+    cairo_restore(cr);
+  }
+  return ToKeyed(
+      canvas,
+      {.key = kKeyBlack, .alphaThreshold = 110, .backdrop = {28, 28, 36}, .minBrightness = 30});
+}
+
+}  // namespace picturegen

@@ -1,0 +1,124 @@
+// The title picture and the winner's dialog background.
+#include <cmath>
+
+#include "pictures/art.h"
+#include "pictures/sheets.h"
+
+namespace picturegen {
+
+namespace {
+
+void Stars(cairo_t* cr, int width, int height, int count, uint64_t seed) {
+  ArtRandom rng(seed);
+  for (int i = 0; i < count; ++i) {
+    const double x = rng.Range(0, width), y = rng.Range(0, height);
+    const double b = rng.Range(0.35, 1.0);
+    const double r = rng.Next() < 0.1 ? 1.3 : 0.7;
+    cairo_arc(cr, x, y, r, 0, 2 * M_PI);
+    cairo_set_source_rgba(cr, b, b, std::min(1.0, b + 0.1), 1);
+    cairo_fill(cr);
+  }
+}
+
+void Firework(cairo_t* cr, double x, double y, double r, Rgb c, uint64_t seed) {
+  ArtRandom rng(seed);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  constexpr int kRays = 28;
+  for (int i = 0; i < kRays; ++i) {
+    const double a = i * 2 * M_PI / kRays + rng.Range(-0.05, 0.05);
+    const double len = r * rng.Range(0.75, 1.0);
+    cairo_pattern_t* p =
+        cairo_pattern_create_linear(x, y, x + std::cos(a) * len, y + std::sin(a) * len);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0.6, c.r / 255.0, c.g / 255.0, c.b / 255.0, 0.8);
+    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 1);
+    cairo_set_source(cr, p);
+    cairo_set_line_width(cr, 1.8);
+    cairo_move_to(cr, x + std::cos(a) * len * 0.2, y + std::sin(a) * len * 0.2);
+    cairo_line_to(cr, x + std::cos(a) * len, y + std::sin(a) * len);
+    cairo_stroke(cr);
+    cairo_pattern_destroy(p);
+  }
+}
+
+void BigShip(cairo_t* cr, double x, double y, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  // A cyan glow behind the ship.
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 26 * scale);
+  cairo_pattern_add_color_stop_rgba(glow, 0, 0.3, 0.85, 1, 0.35);
+  cairo_pattern_add_color_stop_rgba(glow, 1, 0.3, 0.85, 1, 0);
+  cairo_set_source(cr, glow);
+  cairo_paint(cr);
+  cairo_pattern_destroy(glow);
+  cairo_scale(cr, scale, scale);
+  PaintShip(cr, 0, 2);
+  cairo_restore(cr);
+}
+
+}  // namespace
+
+Image DrawTitle() {
+  Canvas canvas(480, 550);
+  cairo_t* cr = canvas.Cr();
+  SetVerticalGradient(cr, 0, 550, Rgb{4, 6, 20}, Rgb{20, 34, 70});
+  cairo_paint(cr);
+  Stars(cr, 480, 550, 220, 1);
+  // A planet's rim glowing low on the picture.
+  cairo_pattern_t* planet = cairo_pattern_create_radial(240, 1010, 560, 240, 1010, 600);
+  cairo_pattern_add_color_stop_rgba(planet, 0, 0.08, 0.2, 0.3, 1);
+  cairo_pattern_add_color_stop_rgba(planet, 0.8, 0.2, 0.6, 0.8, 1);
+  cairo_pattern_add_color_stop_rgba(planet, 1, 0.3, 0.8, 1, 0);
+  cairo_set_source(cr, planet);
+  cairo_arc(cr, 240, 1010, 600, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(planet);
+
+  BigShip(cr, 240, 330, 4.2);
+  // Fighters peeling away on both sides.
+  for (int i = 0; i < 2; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, i == 0 ? 92 : 388, 235);
+    cairo_rotate(cr, i == 0 ? -0.5 : 0.5);
+    cairo_scale(cr, 1.2, 1.2);
+    PaintFighter(cr);
+    cairo_restore(cr);
+  }
+
+  PaintCaption(cr, "Quillon", 96, 240, 110, Rgb{40, 200, 255}, Rgb{10, 60, 150}, Rgb{200, 240, 255},
+               6);
+  PaintCaption(cr, "Quillon", 96, 240, 110, Rgb{255, 255, 255}, Rgb{60, 200, 255}, Rgb{8, 20, 50},
+               2.5);
+  PaintCaption(cr, "VERTICAL SHOOTING", 18, 240, 178, Rgb{255, 220, 140}, Rgb{255, 150, 60},
+               Rgb{20, 10, 10}, 1.5);
+  PaintCaption(cr, "PRESS ENTER", 24, 240, 490, Rgb{255, 255, 255}, Rgb{180, 230, 255},
+               Rgb{10, 20, 40}, 2);
+  return ToOpaque(canvas, Rgb{0, 0, 0});
+}
+
+Image DrawDialog() {
+  Canvas canvas(640, 422);
+  cairo_t* cr = canvas.Cr();
+  SetVerticalGradient(cr, 0, 380, Rgb{8, 10, 30}, Rgb{40, 30, 70});
+  cairo_paint(cr);
+  Stars(cr, 640, 380, 160, 2);
+  Firework(cr, 130, 110, 70, Rgb{255, 120, 160}, 3);
+  Firework(cr, 520, 90, 80, Rgb{120, 220, 255}, 4);
+  Firework(cr, 470, 250, 50, Rgb{255, 230, 120}, 5);
+  Firework(cr, 170, 280, 46, Rgb{160, 255, 160}, 6);
+  BigShip(cr, 320, 250, 3.0);
+  PaintCaption(cr, "CONGRATULATIONS!", 46, 320, 60, Rgb{255, 255, 230}, Rgb{255, 170, 30},
+               Rgb{30, 10, 10}, 3);
+  PaintCaption(cr, "THE FORTRESS HAS FALLEN", 22, 320, 340, Rgb{220, 240, 255}, Rgb{140, 200, 255},
+               Rgb{10, 10, 30}, 2);
+  // The strip for the name label, text box and button.
+  cairo_rectangle(cr, 0, 380, 640, 42);
+  SetRgb(cr, Rgb{28, 28, 40});
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 380, 640, 2);
+  SetRgb(cr, Rgb{120, 140, 200});
+  cairo_fill(cr);
+  return ToOpaque(canvas, Rgb{0, 0, 0});
+}
+
+}  // namespace picturegen

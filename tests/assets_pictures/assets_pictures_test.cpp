@@ -1,0 +1,188 @@
+// The pictures the build draws: present, at their exact sizes and depth, cleanly colour-keyed,
+// with every cell the game cuts from them drawn, and the same bytes on every build.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets_pictures/picture_file.h"
+#include "assets_pictures/picture_table.h"
+
+namespace assets_pictures {
+namespace {
+
+std::filesystem::path RuntimeDir() {
+  const char* dir = std::getenv("QUILLON_RUNTIME_DIR");
+  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(".");
+}
+
+std::filesystem::path PathOf(const PictureSpec& spec, const std::filesystem::path& root) {
+  return root / (spec.embedded ? "embedded" : "bmp") / spec.name;
+}
+
+bool IsKey(const uint8_t* c, const KeyColour& k) {
+  return c[0] == k.r && c[1] == k.g && c[2] == k.b;
+}
+
+int KeyDistance(const uint8_t* c, const KeyColour& k) {
+  return std::max({std::abs(c[0] - k.r), std::abs(c[1] - k.g), std::abs(c[2] - k.b)});
+}
+
+}  // namespace
+
+// Names the picture in test output instead of dumping its bytes.
+void PrintTo(const PictureSpec& spec, std::ostream* os) { *os << spec.name; }
+
+namespace {
+
+class PictureTest : public ::testing::TestWithParam<PictureSpec> {
+ protected:
+  void SetUp() override {
+    SDL_Init(0);
+    pixels_ = ReadPicture(PathOf(GetParam(), RuntimeDir()));
+    ASSERT_TRUE(pixels_.has_value())
+        << PathOf(GetParam(), RuntimeDir()) << " is missing or unreadable";
+  }
+  std::optional<Pixels> pixels_;
+};
+
+TEST_P(PictureTest, HasItsExactSizeAndDepth) {
+  EXPECT_EQ(pixels_->width, GetParam().width);
+  EXPECT_EQ(pixels_->height, GetParam().height);
+  EXPECT_EQ(pixels_->bitsPerPixel, 24);
+}
+
+// An edge blended toward the key would leave a fringe that the game draws as opaque.
+class KeyedPictureTest : public PictureTest {};
+
+TEST_P(KeyedPictureTest, OpaquePixelsStayClearOfTheKey) {
+  const auto& key = GetParam().key;
+  int nearKey = 0, opaque = 0;
+  for (int y = 0; y < pixels_->height; ++y) {
+    for (int x = 0; x < pixels_->width; ++x) {
+      const uint8_t* c = pixels_->At(x, y);
+      if (IsKey(c, *key)) continue;
+      ++opaque;
+      if (KeyDistance(c, *key) < 16) ++nearKey;
+    }
+  }
+  EXPECT_GT(opaque, 0);
+  EXPECT_EQ(nearKey, 0) << "opaque pixels within 16 steps of the key colour";
+}
+
+TEST_P(PictureTest, EveryUsedCellIsDrawnAndStaysInsideItsCell) {
+  const auto& spec = GetParam();
+  for (const auto& layout : spec.cells) {
+    for (int n = 0; n < layout.count; ++n) {
+      const int x0 = (n % layout.columns) * layout.width;
+      const int y0 = (n / layout.columns) * layout.height;
+      ASSERT_LE(x0 + layout.width, pixels_->width);
+      ASSERT_LE(y0 + layout.height, pixels_->height);
+      std::set<uint32_t> colours;
+      int opaque = 0, onBorder = 0;
+      for (int y = y0; y < y0 + layout.height; ++y) {
+        for (int x = x0; x < x0 + layout.width; ++x) {
+          const uint8_t* c = pixels_->At(x, y);
+          colours.insert(static_cast<uint32_t>(c[0]) << 16 | static_cast<uint32_t>(c[1]) << 8 |
+                         c[2]);
+          if (spec.key && IsKey(c, *spec.key)) continue;
+          ++opaque;
+          const bool border =
+              x == x0 || y == y0 || x == x0 + layout.width - 1 || y == y0 + layout.height - 1;
+          if (border) ++onBorder;
+        }
+      }
+      if (spec.key) {
+        EXPECT_GT(opaque, layout.width * layout.height / 50)
+            << spec.name << " cell " << n << " is (nearly) empty";
+        // Art that reaches the cell's edge is cut off, or spills into the next cell.
+        EXPECT_EQ(onBorder, 0) << spec.name << " cell " << n << " touches its border";
+      } else {
+        EXPECT_GT(colours.size(), 8u) << spec.name << " cell " << n << " is flat";
+      }
+    }
+  }
+}
+
+std::string NameOf(const ::testing::TestParamInfo<PictureSpec>& info) {
+  std::string name = info.param.name;
+  std::replace(name.begin(), name.end(), '.', '_');
+  return name;
+}
+
+std::vector<PictureSpec> KeyedPictures() {
+  std::vector<PictureSpec> keyed;
+  for (const auto& spec : Pictures()) {
+    if (spec.key) keyed.push_back(spec);
+  }
+  return keyed;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPictures, PictureTest, ::testing::ValuesIn(Pictures()), NameOf);
+INSTANTIATE_TEST_SUITE_P(KeyedSheets, KeyedPictureTest, ::testing::ValuesIn(KeyedPictures()),
+                         NameOf);
+
+// Direction n of the drone sheet: 0 down, 6 right, 12 up, 18 left, turning 15 degrees a step.
+// The red eye must sit on that side of the orb.
+TEST(DroneSheet, EyeLooksAlongEachDirection) {
+  SDL_Init(0);
+  const auto pixels = ReadPicture(RuntimeDir() / "bmp" / "teki2.bmp");
+  ASSERT_TRUE(pixels.has_value());
+  for (int n = 0; n < 24; ++n) {
+    const int x0 = (n % 6) * 32, y0 = (n / 6) * 32;
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const uint8_t* c = pixels->At(x0 + x, y0 + y);
+        if (c[0] > 180 && c[0] > c[1] + 60 && c[2] < 200) {
+          sx += x + 0.5 - 16;
+          sy += y + 0.5 - 16;
+          ++count;
+        }
+      }
+    }
+    ASSERT_GT(count, 0) << "cell " << n << " has no eye";
+    const double a = n * 15.0 * M_PI / 180.0;
+    const double along = (sx * std::sin(a) + sy * std::cos(a)) / count;
+    const double across = (sx * std::cos(a) - sy * std::sin(a)) / count;
+    EXPECT_GT(along, 2.5) << "cell " << n;
+    EXPECT_LT(std::abs(across), 1.5) << "cell " << n;
+  }
+}
+
+std::string Bytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A second run draws the same bytes as the build did: the art uses fixed seeds only.
+TEST(PictureGenerator, DrawsTheSameBytesEveryRun) {
+  const auto scratch =
+      std::filesystem::temp_directory_path() / ("quillon_pictures_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(scratch);
+  const std::string command = std::string("\"") + QUILLON_PICTUREGEN + "\" \"" +
+                              (scratch / "bmp").string() + "\" \"" +
+                              (scratch / "embedded").string() + "\"";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& spec : Pictures()) {
+    EXPECT_EQ(Bytes(PathOf(spec, scratch)), Bytes(PathOf(spec, RuntimeDir()))) << spec.name;
+  }
+  std::filesystem::remove_all(scratch);
+}
+
+TEST(PictureGenerator, RefusesAMissingArgument) {
+  const std::string command = std::string("\"") + QUILLON_PICTUREGEN + "\" only-one 2>/dev/null";
+  EXPECT_NE(std::system(command.c_str()), 0);
+}
+
+}  // namespace
+}  // namespace assets_pictures
