@@ -69,7 +69,9 @@ int32_t FontPixelSize(float points, int32_t dpi) {
 }
 
 std::string ResolveFontFile(const FontSpec& font) {
-  if (!FcInit()) return {};
+  // A configuration of our own, destroyed after use: the library's global one is never freed.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
   const std::string family = SubstituteFamily(font.name);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -79,10 +81,10 @@ std::string ResolveFontFile(const FontSpec& font) {
     FcPatternAddString(pattern, FC_LANG, reinterpret_cast<const FcChar8*>("ja"));
   FcPatternAddInteger(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR);
   FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  FcPattern* match = FcFontMatch(config, pattern, &result);
   std::string file;
   if (match != nullptr) {
     FcChar8* path = nullptr;
@@ -91,6 +93,7 @@ std::string ResolveFontFile(const FontSpec& font) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
   return file;
 }
 

@@ -14,6 +14,8 @@ for tool in xdotool import convert xdpyinfo; do
 done
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER=dummy
+# Under the sanitizers: the X, D-Bus and GL libraries keep memory to the end of the process.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work="$(mktemp -d)"
 pid=""
