@@ -99,7 +99,14 @@ void BlitWith(BitmapObj& dst, const DcObj& dstDc, BitmapObj& src, const DcObj& s
       ForRowsWithin(dst.color.data(), dst.width, c, kColorRow);
     }
   } else if (!dstMono && !srcMono) {
-    ForRows(dst.color.data(), dst.width, src.color.data(), src.width, c, kColorRow);
+    if (c.w == dst.width && c.w == src.width) {
+      // Whole rows of two bitmaps of one width are one run of memory: a full-frame copy is one
+      // memcpy.
+      const Clip whole{c.dy * c.w, 0, c.sy * c.w, 0, c.w * c.h, 1};
+      ForRows(dst.color.data(), 0, src.color.data(), 0, whole, kColorRow);
+    } else {
+      ForRows(dst.color.data(), dst.width, src.color.data(), src.width, c, kColorRow);
+    }
   } else if (dstMono && srcMono) {
     ForRows(dst.mono.data(), dst.width, src.mono.data(), src.width, c, kMonoRow);
   } else if (!dstMono) {

@@ -95,8 +95,11 @@ TEST(GdiBlitReference, FastPathsMatchThePerPixelBlitter) {
     const Depth dstDepth = RandomDepth(rng);
     // Sizes cross the stack chunk of blits within one surface (256 pixels) now and then.
     const int32_t maxSide = trial % 50 == 0 ? 600 : 40;
-    Canvas src(srcDepth, Between(rng, 1, maxSide), Between(rng, 1, 12));
-    Canvas dst(dstDepth, Between(rng, 1, maxSide), Between(rng, 1, 12));
+    // Now and then both are of one width and the blit spans whole rows: one run of memory.
+    const bool wholeRows = trial % 7 == 3;
+    const int32_t srcWidth = Between(rng, 1, maxSide);
+    Canvas src(srcDepth, srcWidth, Between(rng, 1, 12));
+    Canvas dst(dstDepth, wholeRows ? srcWidth : Between(rng, 1, maxSide), Between(rng, 1, 12));
     Image srcImage = RandomImage(rng, srcDepth == Depth::Mono, src.width(), src.height());
     Image dstImage = RandomImage(rng, dstDepth == Depth::Mono, dst.width(), dst.height());
     src.SetPixels(srcImage.px);
@@ -108,14 +111,14 @@ TEST(GdiBlitReference, FastPathsMatchThePerPixelBlitter) {
     SetBkColor(dst.dc(), dstBk);
     SetTextColor(dst.dc(), dstText);
     const uint32_t rop = kRops[rng() % 4];
-    const int32_t x = Between(rng, -10, dst.width());
+    const int32_t x = wholeRows ? 0 : Between(rng, -10, dst.width());
     const int32_t y = Between(rng, -5, dst.height());
-    const int32_t w = Between(rng, 0, maxSide + 10);
+    const int32_t w = wholeRows ? dst.width() : Between(rng, 0, maxSide + 10);
     const int32_t h = Between(rng, 0, 15);
     const bool within = trial % 5 == 0;  // a blit from a surface onto itself
     const Canvas& from = within ? dst : src;
     const Image& fromImage = within ? dstImage : srcImage;
-    const int32_t sx = Between(rng, -10, from.width());
+    const int32_t sx = wholeRows ? 0 : Between(rng, -10, from.width());
     const int32_t sy = Between(rng, -5, from.height());
 
     ReferenceBlit(dstImage, dstBk, dstText, fromImage, within ? dstBk : srcBk, x, y, w, h, sx, sy,
