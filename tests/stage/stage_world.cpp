@@ -1,0 +1,157 @@
+#include "stage/stage_world.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "combat/explosions.h"
+#include "drawing/release_lists.h"
+#include "drawing/sprites.h"
+
+namespace stagetest {
+
+ui::Desktop& RecordingServices::Desktop() { std::abort(); }
+
+void RecordingServices::EndProgram(int exitCode) { throw platform::ProgramEnded{exitCode}; }
+
+StageWorld::StageWorld(int32_t playWidth, int32_t playHeight)
+    : game(std::make_unique<game::Game>(services)), g(*game) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  folder = std::filesystem::temp_directory_path() /
+           (std::string("quillon_stage_") + test->test_suite_name() + "_" + test->name());
+  std::filesystem::create_directories(folder);
+  g.drawing.BmpDir = folder.string() + "/";
+  g.drawing.ScreenDC = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  g.shell.PlayWidth = playWidth;
+  g.shell.PlayHeight = playHeight;
+  // Picture2: background black, text colour the window-text colour (black).
+  back = drawing::CreateBufferDC(g, playWidth, playHeight);
+  gdi::SetBkColor(back, 0);
+  gdi::SetTextColor(back, 0);
+  g.drawing.BackBufferDC = back;
+
+  g.shell.PenNull = drawing::CreatePenTracked(g, gdi::PS_NULL, 1, 0);
+  g.shell.PenRed5 = drawing::CreatePenTracked(g, gdi::PS_SOLID, 5, kRed);
+  g.shell.PenWhite5 = drawing::CreatePenTracked(g, gdi::PS_SOLID, 5, kWhite);
+  g.shell.PenYellow3 = drawing::CreatePenTracked(g, gdi::PS_SOLID, 3, kYellow);
+  g.shell.BrushGrey = drawing::CreateBrushTracked(g, kGrey);
+  g.shell.BrushPink = drawing::CreateBrushTracked(g, kPink);
+  combat::InitExplosionTypes(g);
+
+  for (int32_t e = 0; e < drawing::kSoundEffects; ++e) {
+    for (int32_t c = 0; c < drawing::kSoundChannelColumns; ++c) {
+      g.sound.SoundAlias[static_cast<size_t>(e)][static_cast<size_t>(c)] =
+          std::to_string(e) + "_" + std::to_string(c);
+    }
+  }
+  g.random.Seed(12345);
+  // Far from everything unless a test moves it.
+  g.combat.PlayerAlive = true;
+  g.combat.PlayerX = playWidth / 2;
+  g.combat.PlayerY = playHeight - 32;
+  g.shell.FrameCount = 1;
+}
+
+StageWorld::~StageWorld() {
+  drawing::DeleteAllDCs(g);
+  drawing::DeleteAllGdiObjects(g);
+  gdi::DeleteDC(g.drawing.ScreenDC);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+void StageWorld::WriteBmp(const std::string& name, int32_t w, int32_t h,
+                          const std::vector<gdi::ColorRef>& pixels) const {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
+  ASSERT_NE(s, nullptr);
+  for (int32_t y = 0; y < h; ++y) {
+    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
+    for (int32_t x = 0; x < w; ++x) {
+      const gdi::ColorRef c = pixels[static_cast<size_t>(y * w + x)];
+      row[x * 3 + 0] = static_cast<uint8_t>(c >> 16);  // blue first in memory
+      row[x * 3 + 1] = static_cast<uint8_t>(c >> 8);
+      row[x * 3 + 2] = static_cast<uint8_t>(c);
+    }
+  }
+  ASSERT_EQ(SDL_SaveBMP(s, (folder / name).string().c_str()), 0) << SDL_GetError();
+  SDL_FreeSurface(s);
+}
+
+void StageWorld::WriteSolidBmp(const std::string& name, int32_t w, int32_t h,
+                               gdi::ColorRef colour) const {
+  WriteBmp(name, w, h, std::vector<gdi::ColorRef>(static_cast<size_t>(w * h), colour));
+}
+
+void StageWorld::LoadSheets() {
+  constexpr gdi::ColorRef kBlueKey = gdi::Rgb(0, 0, 255);
+  WriteSolidBmp("teki0.bmp", 384, 256, kFighterColour);
+  WriteSolidBmp("teki2.bmp", 192, 128, kDroneColour);
+  WriteSolidBmp("teki3.bmp", 288, 64, kFallerColour);
+  WriteSolidBmp("teki4.bmp", 384, 64, kBossShotColour);
+  WriteSolidBmp("bossi.bmp", 1344, 96, kCoreColour);
+  WriteSolidBmp("boss.bmp", 512, 512, kBodyColour);
+  std::vector<gdi::ColorRef> tiles(64 * 32, kPartColour);
+  for (int32_t y = 0; y < 32; ++y) {
+    for (int32_t x = 32; x < 64; ++x) {
+      tiles[static_cast<size_t>(y * 64 + x)] = kBlinkColour;
+    }
+  }
+  WriteBmp("bossc.bmp", 64, 32, tiles);
+  g.shell.SprEnemy[0] = drawing::LoadSprite(g, "teki0.bmp", 384, 256, kBlueKey);
+  g.shell.SprEnemy[2] = drawing::LoadSprite(g, "teki2.bmp", 192, 128, kBlueKey);
+  g.shell.SprEnemy[3] = drawing::LoadSprite(g, "teki3.bmp", 288, 64, kBlueKey);
+  g.shell.SprEnemy[4] = drawing::LoadSprite(g, "teki4.bmp", 384, 64, 0);
+  g.shell.SprBossCore = drawing::LoadSprite(g, "bossi.bmp", 1344, 96, 0);
+  g.shell.BossDC = drawing::LoadBitmapDC(g, "boss.bmp");
+  g.shell.BossPartDC = drawing::LoadBitmapDC(g, "bossc.bmp");
+  g.shell.BossWorkDC = drawing::CreateBufferDC(g, 512, 512);
+}
+
+void StageWorld::FillBack(gdi::ColorRef colour) {
+  const gdi::HBrush brush = gdi::CreateSolidBrush(colour);
+  const gdi::HPen pen = gdi::CreatePen(gdi::PS_NULL, 1, 0);
+  const gdi::HGdiObj oldBrush = gdi::SelectObject(back, brush);
+  const gdi::HGdiObj oldPen = gdi::SelectObject(back, pen);
+  gdi::Rectangle(back, 0, 0, g.shell.PlayWidth + 1, g.shell.PlayHeight + 1);
+  gdi::SelectObject(back, oldBrush);
+  gdi::SelectObject(back, oldPen);
+  gdi::DeleteObject(brush);
+  gdi::DeleteObject(pen);
+}
+
+int32_t StageWorld::Plays(int32_t effect) const {
+  const std::string prefix = "Play " + std::to_string(effect) + "_";
+  int32_t n = 0;
+  for (const std::string& c : services.commands) {
+    n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+  }
+  return n;
+}
+
+void StageWorld::AddGatlingShot(int32_t x, int32_t y) {
+  combat::CombatState& c = g.combat;
+  for (size_t i = 0; i < c.GatlingOn.size(); ++i) {
+    if (!c.GatlingOn[i]) {
+      c.GatlingOn[i] = true;
+      c.GatlingShots[i] = {static_cast<float>(x), static_cast<float>(y), 0.0f, 0.0f};
+      c.Weapons[0].ShotCount += 1;
+      return;
+    }
+  }
+}
+
+uint32_t SeedForFirstDraw(float lo, float hi) {
+  for (uint32_t seed = 1; seed != 0; ++seed) {
+    game::UniformRandom r;
+    r.Seed(seed);
+    const float v = r.Next();
+    if (v >= lo && v < hi) {
+      return seed;
+    }
+  }
+  ADD_FAILURE() << "no seed gives a first draw in [" << lo << ", " << hi << ")";
+  return 1;
+}
+
+}  // namespace stagetest
