@@ -11,7 +11,7 @@
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
 #include "game/numbers.h"
-#include "halloffame/name_dialog.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "shell/game_fault.h"
 #include "shell/main_window.h"
@@ -193,7 +193,12 @@ void RunFrameLoop(game::Game& g) {
     DrawCaption(g, kClearCaptionTop);
     PresentFrame(g);
     g.platform->ShowCursor(true);
-    halloffame::ShowNameDialog(g);
+    if (g.hallOfFame.U2 != nullptr) {
+      g.hallOfFame.U2->Show();
+    }
+    if (g.hallOfFame.Text1 != nullptr) {
+      g.hallOfFame.Text1->SetFocus();
+    }
     sh.IsPlaying = false;
   }
 }
@@ -212,7 +217,12 @@ void MainKeyDown(game::Game& g, int32_t keyCode, int32_t /*shift*/) {
   sh.IsCleared = false;
   sh.QuitRequested = false;
   RunAlone([&] { g.platform->ShowCursor(false); });
-  RunAlone([&] { halloffame::HideNameDialog(g); });
+  RunAlone([&] {
+    // A name typed and not confirmed is dropped.
+    if (g.hallOfFame.U2 != nullptr) {
+      g.hallOfFame.U2->Hide();
+    }
+  });
   RunAlone([&] { sh.Picture1->SetVisible(true); });
   RunAlone([&] { drawing::PlaySeStart(g); });
   RunAlone([&] { g.random.Seed(g.platform->GetTickCount()); });

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "halloffame/name_dialog.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "shell/credit_link.h"
@@ -205,6 +206,10 @@ void BuildMainForm(game::Game& g) {
   // buffer that the shape routines draw on.
   g.drawing.ScreenDC = gdi::CreateCompatibleDC(gdi::kNullHandle);
   g.drawing.BackBufferDC = g.shell.Picture2->Hdc();
+
+  // The name dialog, made after the main form so that the main form is the first one asked
+  // when the session ends.
+  halloffame::CreateNameDialog(g, g.shell.DialogPicture);
 
   u1.OnInitialize = [&g] { InitializeMainForm(g); };
   u1.OnActivate = [&g] { SetUpScreen(g); };

@@ -17,7 +17,7 @@ struct PanelPlace {
   float height;
 };
 
-inline constexpr std::array<PanelPlace, 41> kPanelPlaces = {{
+inline constexpr std::array<PanelPlace, 39> kPanelPlaces = {{
     {"J1", 3000, 210, 480, 510},        {"J2", 2500, 210, 480, 510},
     {"J3", 2000, 210, 480, 510},        {"J4", 1500, 210, 480, 510},
     {"J5", 1000, 210, 480, 510},        {"Cur", 3020, 800, 2520, 700},

@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 
+#include <cstdlib>
 #include <exception>
 
 #include "combat/explosions.h"
@@ -18,6 +19,7 @@ namespace {
 [[noreturn]] void StopStartup(game::Game& g, const std::string& message) {
   g.platform->Desktop().MessageBox(message, std::string(kAppTitle));
   g.platform->EndProgram(kStartupFailedExitCode);
+  std::abort();  // EndProgram does not return
 }
 
 void CheckRequiredAssets(game::Game& g) {
@@ -96,6 +98,7 @@ void ShutDown(game::Game& g) {
   RunRegardless([&] { g.platform->ShowCursor(true); });
   RunRegardless([&] { halloffame::SaveScoreFile(g); });
   g.platform->EndProgram(0);
+  std::abort();  // EndProgram does not return
 }
 
 }  // namespace shell

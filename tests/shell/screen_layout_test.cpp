@@ -1,0 +1,155 @@
+// The screen set-up: the play area and the panel against the right edge at two screen scales,
+// the panel's design state before the first game, later activations and the credit label.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "drawing/drawing_state.h"
+#include "platform/ui/desktop.h"
+#include "runner/game_runner.h"
+#include "shell/credit_link.h"
+#include "shell/panel_layout.h"
+#include "shell/shell_test_support.h"
+
+namespace {
+
+using shell_test::AssetCopy;
+
+runner::RunOptions OptionsAt(const AssetCopy& assets, int32_t dpi) {
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  options.dpi = dpi;
+  return options;
+}
+
+TEST(ScreenLayout, FullHdAtFifteenTwipsPerPixel) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 96));
+  ASSERT_TRUE(game.Start());
+  const shell::ShellState& sh = game.Game().shell;
+  const ui::Form& u1 = *sh.U1;
+  EXPECT_EQ(u1.Width(), 28800.0f);
+  EXPECT_EQ(sh.PlayWidth, 1701);
+  EXPECT_EQ(sh.PlayHeight, 1080);
+  EXPECT_TRUE(u1.KeyPreview());
+
+  const ui::PixelRect picture1 = sh.Picture1->PixelBounds();
+  EXPECT_EQ(picture1.x, -8);
+  EXPECT_EQ(picture1.w, 1710);
+  EXPECT_EQ(picture1.h, 1080);
+  EXPECT_EQ(sh.Picture1->Top(), 0.0f);
+  for (const ui::PictureBox* box : {sh.Picture2, sh.Picture3}) {
+    EXPECT_EQ(box->Left(), 0.0f);
+    EXPECT_EQ(box->Width(), sh.Picture1->Width());
+    EXPECT_EQ(box->Height(), sh.Picture1->Height());
+  }
+  gdi::BitmapInfo backBuffer;
+  ASSERT_TRUE(gdi::GetBitmapInfo(sh.Picture2->Bitmap(), backBuffer));
+  EXPECT_EQ(backBuffer.width, 1710);
+  EXPECT_EQ(backBuffer.height, 1080);
+
+  // Every panel control sits k twips left of the right edge, at its design top and size.
+  for (const shell::PanelPlace& place : shell::kPanelPlaces) {
+    const ui::Control* control = u1.FindControl(place.name);
+    ASSERT_NE(control, nullptr) << place.name;
+    EXPECT_EQ(u1.Width() - control->Left(), place.k) << place.name;
+    EXPECT_EQ(control->Top(), place.top) << place.name;
+    EXPECT_EQ(control->Width(), place.width) << place.name;
+    EXPECT_EQ(control->Height(), place.height) << place.name;
+  }
+  EXPECT_EQ(u1.FindControl("J1")->PixelBounds().x, 1920 - 200);
+}
+
+TEST(ScreenLayout, AtTwelveTwipsPerPixelThePictureIsNarrowerThanThePlayArea) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 120));
+  ASSERT_TRUE(game.Start());
+  const shell::ShellState& sh = game.Game().shell;
+  EXPECT_EQ(sh.U1->Width(), 23040.0f);
+  EXPECT_EQ(sh.PlayWidth, 1701);
+  EXPECT_EQ(sh.PlayHeight, 1080);
+  EXPECT_EQ(sh.Picture1->Width(), 23040.0f - 3150.0f);
+  EXPECT_EQ(sh.PlayWidth - sh.Picture1->PixelBounds().w, 43);
+  EXPECT_EQ(sh.U1->Width() - sh.U1->FindControl("Cur")->Left(), 3020.0f);
+}
+
+TEST(ScreenLayout, BeforeTheFirstGameThePanelShowsItsDesignState) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 96));
+  ASSERT_TRUE(game.Start());
+  const game::Game& g = game.Game();
+  const shell::ShellState& sh = g.shell;
+  EXPECT_FALSE(sh.Picture1->Visible());
+  EXPECT_TRUE(sh.U1->FindControl("Image1")->Shown());
+  for (size_t w = 0; w < 3; ++w) {
+    EXPECT_EQ(sh.LevelLabel[w]->Caption(), "５");
+    EXPECT_EQ(sh.GaugeBar[w]->Width(), 2400.0f);
+  }
+  for (size_t i = 1; i <= 5; ++i) {
+    EXPECT_TRUE(sh.LifeIcon[i]->Shown()) << i;
+  }
+  EXPECT_EQ(sh.scr->Caption(), "0");
+  EXPECT_TRUE(sh.scr->Shown());
+  EXPECT_EQ(sh.Label10->Caption(), g.hallOfFame.ScoreData[0]);
+  for (int i = 1; i <= 3; ++i) {
+    const auto* name = sh.U1->Find<ui::Label>("Win" + std::to_string(i) + "Name");
+    EXPECT_EQ(name->Caption(), g.hallOfFame.ScoreData[static_cast<size_t>(i)]);
+    EXPECT_TRUE(name->Shown());
+  }
+  EXPECT_TRUE(sh.U1->FindControl("Label11")->Shown());
+}
+
+TEST(ScreenLayout, LaterActivationsRefreshTheLabelsAndMakeNoNewSurfaces) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 96));
+  ASSERT_TRUE(game.Start());
+  game::Game& g = game.Game();
+  const size_t dcs = g.drawing.DCList.size();
+  const size_t objects = g.drawing.GdiObjectList.size();
+  const gdi::HandleCounts live = gdi::CountLiveHandles();
+  const gdi::Hdc background = g.shell.BackgroundDC;
+
+  g.hallOfFame.ScoreData = {"98765", "C", "B", "A"};
+  // Another form of ours shown and hidden: the main form becomes active again.
+  ui::Form& other = game.Services().Desktop().CreateForm("Other");
+  other.Show();
+  other.Hide();
+  ASSERT_EQ(game.Services().Desktop().ActiveForm(), g.shell.U1);
+
+  EXPECT_EQ(g.shell.Label10->Caption(), "98765");
+  EXPECT_EQ(g.shell.U1->Find<ui::Label>("Win1Name")->Caption(), "C");
+  EXPECT_EQ(g.shell.U1->Find<ui::Label>("Win3Name")->Caption(), "A");
+  EXPECT_EQ(g.drawing.DCList.size(), dcs);
+  EXPECT_EQ(g.drawing.GdiObjectList.size(), objects);
+  EXPECT_EQ(gdi::CountLiveHandles().dcs, live.dcs);
+  EXPECT_EQ(gdi::CountLiveHandles().bitmaps, live.bitmaps);
+  EXPECT_EQ(g.shell.BackgroundDC, background);
+}
+
+TEST(ScreenLayout, AShortScoreTableShowsMissingEntriesEmpty) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 96));
+  ASSERT_TRUE(game.Start());
+  game::Game& g = game.Game();
+  g.hallOfFame.ScoreData = {"5"};
+  ui::Form& other = game.Services().Desktop().CreateForm("Other");
+  other.Show();
+  other.Hide();
+  EXPECT_EQ(g.shell.Label10->Caption(), "5");
+  EXPECT_EQ(g.shell.U1->Find<ui::Label>("Win2Name")->Caption(), "");
+}
+
+TEST(CreditLabel, ClickOpensTheReadmeShippedBesideTheProgram) {
+  AssetCopy assets;
+  runner::GameRunner game(OptionsAt(assets, 96));
+  ASSERT_TRUE(game.Start());
+  ASSERT_TRUE(game.Services().Click(*game.Game().shell.U1, "Label11"));
+  game.Services().Desktop().DoEvents();
+  ASSERT_EQ(game.Services().OpenedUrls().size(), 1u);
+  EXPECT_EQ(game.Services().OpenedUrls()[0], shell::FileAddress(assets.Folder() + "README.md"));
+  // The build lays the page beside the game.
+  EXPECT_TRUE(std::filesystem::exists(shell_test::RuntimeDir() + "README.md"));
+}
+
+}  // namespace

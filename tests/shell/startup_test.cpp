@@ -1,0 +1,143 @@
+// Start-up: the asset checks in their order, the score picture, and what a failed start leaves.
+
+#include "shell/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/ui/form.h"
+#include "runner/game_runner.h"
+#include "shell/shell_test_support.h"
+
+namespace {
+
+using shell_test::AssetCopy;
+
+struct MissingCase {
+  const char* name;
+  std::vector<std::string> removed;
+  std::string reported;  // relative to the program folder
+};
+
+class MissingAssetTest : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingAssetTest, FirstMissingFileInTableOrderIsReportedByFullPath) {
+  const MissingCase& c = GetParam();
+  AssetCopy assets;
+  for (const std::string& file : c.removed) {
+    assets.Remove(file);
+  }
+  const std::vector<uint8_t> scoreBefore = assets.Read("bmp/tokuten.bmp");
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  runner::GameRunner game(options);
+
+  EXPECT_FALSE(game.Start());
+  const auto& boxes = game.Services().MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, assets.PathOf(c.reported) + " が見つかりません｡ ");
+  EXPECT_EQ(boxes[0].caption, "Quillon");
+  const runner::RunResult result = game.Run();
+  EXPECT_EQ(result.end, runner::RunEnd::StartupFailed);
+  EXPECT_EQ(result.exitCode, shell::kStartupFailedExitCode);
+  EXPECT_FALSE(game.Game().shell.U1->Visible());
+  EXPECT_TRUE(game.Services().SoundCommands().empty());
+  EXPECT_EQ(assets.Read("bmp/tokuten.bmp"), scoreBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MissingAssetTest,
+    ::testing::Values(
+        MissingCase{"FirstSound", {"se/SE_Add.wav"}, "se/SE_Add.wav"},
+        MissingCase{"LastSoundBeforePictures", {"bmp/BG.bmp", "se/SE_Wh.wav"}, "se/SE_Wh.wav"},
+        MissingCase{
+            "SeveralPictures", {"bmp/text.bmp", "bmp/cloud1.bmp", "bmp/boss.bmp"}, "bmp/boss.bmp"},
+        MissingCase{"CloudSheetTested", {"bmp/cloud1.bmp"}, "bmp/cloud1.bmp"},
+        MissingCase{"LastPicture", {"bmp/text.bmp"}, "bmp/text.bmp"},
+        MissingCase{"EverySound", {"se"}, "se/SE_Add.wav"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Startup, ChecksAllTwentyEightFilesInTheTableOrder) {
+  ASSERT_EQ(shell::kRequiredAssets.size(), 28u);
+  EXPECT_EQ(shell::kRequiredAssets.front().file, "SE_Add.wav");
+  EXPECT_EQ(shell::kRequiredAssets[11].file, "BG.bmp");
+  EXPECT_EQ(shell::kRequiredAssets.back().file, "text.bmp");
+  const bool testsCloudSheet =
+      std::any_of(shell::kRequiredAssets.begin(), shell::kRequiredAssets.end(),
+                  [](const auto& a) { return a.file == "Cloud.bmp"; });
+  EXPECT_FALSE(testsCloudSheet);
+}
+
+struct ScorePictureCase {
+  const char* name;
+  std::vector<uint8_t> contents;  // empty: the file is removed
+};
+
+class RejectedScorePictureTest : public ::testing::TestWithParam<ScorePictureCase> {};
+
+TEST_P(RejectedScorePictureTest, GetsTheTwoLineMessage) {
+  AssetCopy assets;
+  if (GetParam().contents.empty()) {
+    assets.Remove("bmp/tokuten.bmp");
+  } else {
+    assets.Write("bmp/tokuten.bmp", GetParam().contents);
+  }
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  runner::GameRunner game(options);
+  EXPECT_FALSE(game.Start());
+  const auto& boxes = game.Services().MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, assets.Folder() +
+                               "bmp/tokuten.bmp が見つかりません｡ \r\n"
+                               "もしくは、この画像ファイルは壊れております。");
+  EXPECT_EQ(boxes[0].caption, "Quillon");
+  EXPECT_FALSE(game.Game().shell.U1->Visible());
+  EXPECT_TRUE(game.Services().SoundCommands().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, RejectedScorePictureTest,
+    ::testing::Values(ScorePictureCase{"Missing", {}},
+                      ScorePictureCase{"WrongSize", shell_test::SolidBmp(240, 320, 0x123456)},
+                      ScorePictureCase{"NotAPicture",
+                                       {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
+  AssetCopy assets;
+  // The right size, but no score table in its pixels.
+  assets.Write("bmp/tokuten.bmp", shell_test::SolidBmp(240, 240, 0x00FFFFFF));
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  runner::GameRunner game(options);
+  EXPECT_FALSE(game.Start());
+  const auto& boxes = game.Services().MessageBoxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "得点データの読込に失敗しました。");
+  EXPECT_FALSE(game.Game().shell.U1->Visible());
+}
+
+TEST(Startup, CompleteFoldersOpenTwentyNineChannelsAndShowTheWindow) {
+  AssetCopy assets;
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  runner::GameRunner game(options);
+  ASSERT_TRUE(game.Start());
+  EXPECT_TRUE(game.Services().MessageBoxes().empty());
+  EXPECT_TRUE(game.Game().shell.U1->Visible());
+  const auto& commands = game.Services().SoundCommands();
+  const auto opens = std::count_if(commands.begin(), commands.end(),
+                                   [](const std::string& c) { return c.rfind("Open ", 0) == 0; });
+  EXPECT_EQ(opens, 29);
+  EXPECT_EQ(game.Game().drawing.BmpDir, assets.Folder() + "bmp/");
+  EXPECT_EQ(game.Game().sound.SeDir, assets.Folder() + "se/");
+  EXPECT_NE(game.Game().shell.PenCyan5, gdi::kNullHandle);
+  EXPECT_NE(game.Game().shell.BrushPink, gdi::kNullHandle);
+  EXPECT_NE(game.Game().shell.LevelLabel[2], nullptr);
+  EXPECT_NE(game.Game().shell.LifeIcon[5], nullptr);
+  EXPECT_NE(game.Game().combat.ExplosionType[1].HalfSize, 0);
+}
+
+}  // namespace
