@@ -360,6 +360,38 @@ TEST_F(WeaponsTest, BubbleBurstsAtTheThirdHitStandingStillInEachHitFrame) {
   EXPECT_EQ(c.Weapons[2].ShotCount, 0);
 }
 
+TEST_F(WeaponsTest, GrowingBubbleHitLosesAStepAndGrowsOneFrameLonger) {
+  world.services.Hold(platform::kVkZ);
+  c.CurrentWeapon = 2;
+  FireBubble(g);
+  UpdateBubbles(g);
+  UpdateBubbles(g);
+  TBubble& b = c.Bubbles[0];
+  ASSERT_EQ(b.Size, 2);
+  ASSERT_TRUE(PlayerWeaponHit(g, b.X, b.Y, 2));
+  EXPECT_EQ(b.Size, 1);
+  EXPECT_EQ(b.Radius, 4);
+  UpdateBubbles(g);
+  EXPECT_TRUE(b.Growing);
+  EXPECT_EQ(b.Radius, 8);
+  EXPECT_FALSE(PlayerWeaponHit(g, b.X, b.Y, 2));  // still marked while it grows
+  UpdateBubbles(g);
+  EXPECT_FALSE(b.Growing);
+  EXPECT_EQ(b.Radius, 12);
+  EXPECT_EQ(b.Y, 384 - 12);  // its first rising update clears the mark and it stands still
+  EXPECT_FALSE(b.HitThisFrame);
+}
+
+TEST_F(WeaponsTest, GrowingBubbleOfSizeOneBurstsWhenHit) {
+  world.services.Hold(platform::kVkZ);
+  c.CurrentWeapon = 2;
+  FireBubble(g);
+  UpdateBubbles(g);
+  ASSERT_TRUE(PlayerWeaponHit(g, c.Bubbles[0].X, c.Bubbles[0].Y, 2));
+  EXPECT_FALSE(c.BubbleOn[0]);
+  EXPECT_EQ(c.Weapons[2].ShotCount, 0);
+}
+
 TEST_F(WeaponsTest, BubbleInTheSlotOfABurstOneStartsMarked) {
   world.services.Hold(platform::kVkZ);
   c.CurrentWeapon = 2;
