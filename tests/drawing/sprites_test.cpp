@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "drawing/drawing_fixture.h"
 #include "drawing/release_lists.h"
 
@@ -158,3 +160,55 @@ TEST(SpritesEdge, AMissingSheetStillBuildsASetAndShowsNoPicture) {
 }
 
 }  // namespace
+
+// On random sheets, keys and placements, partly off the back buffer: a drawn cell is the sheet
+// where it is opaque and the old back buffer where it has the key colour; a silhouette is black
+// where the cell is opaque.
+TEST(SpritesRandom, MatchWhatEachPixelShouldShow) {
+  DrawingWorld w;
+  std::mt19937 rng(1102);
+  const ColorRef palette[] = {K, R, G, W, B, NearKey, gdi::Rgb(0, 0, 255) ^ 0x010000};
+  for (int sheet = 0; sheet < 20; ++sheet) {
+    const int32_t sw = 1 + static_cast<int32_t>(rng() % 40);
+    const int32_t sh = 1 + static_cast<int32_t>(rng() % 20);
+    std::vector<ColorRef> pixels;
+    for (int32_t i = 0; i < sw * sh; ++i) {
+      pixels.push_back(palette[rng() % std::size(palette)]);
+    }
+    const ColorRef key = palette[rng() % std::size(palette)];
+    const std::string name = "sheet" + std::to_string(sheet) + ".bmp";
+    w.WriteBmp(name, sw, sh, pixels);
+    const auto spr = drawing::LoadSprite(w.g, name, sw, sh, key);
+    for (int draw = 0; draw < 10; ++draw) {
+      const int32_t cw = 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(sw));
+      const int32_t ch = 1 + static_cast<int32_t>(rng() % static_cast<uint32_t>(sh));
+      const int32_t sx = static_cast<int32_t>(rng() % static_cast<uint32_t>(sw - cw + 1));
+      const int32_t sy = static_cast<int32_t>(rng() % static_cast<uint32_t>(sh - ch + 1));
+      const int32_t x = static_cast<int32_t>(rng() % (DrawingWorld::kBackWidth + 20)) - 10;
+      const int32_t y = static_cast<int32_t>(rng() % (DrawingWorld::kBackHeight + 20)) - 10;
+      const bool silhouette = draw % 3 == 0;
+      w.FillBack(Grey);
+      if (silhouette) {
+        drawing::DrawSpriteSilhouette(w.back, x, y, cw, ch, spr, sx, sy);
+      } else {
+        drawing::DrawSprite(w.back, x, y, cw, ch, spr, sx, sy);
+      }
+      for (int32_t py = 0; py < DrawingWorld::kBackHeight; ++py) {
+        for (int32_t px = 0; px < DrawingWorld::kBackWidth; ++px) {
+          ColorRef want = Grey;
+          const int32_t cx = px - x, cy = py - y;
+          if (cx >= 0 && cy >= 0 && cx < cw && cy < ch) {
+            const ColorRef c = pixels[static_cast<size_t>((sy + cy) * sw + sx + cx)];
+            if (c != key) {
+              want = silhouette ? B : c;
+            }
+          }
+          ASSERT_EQ(gdi::GetPixel(w.back, px, py), want)
+              << "sheet " << sheet << " draw " << draw << " at " << px << "," << py;
+        }
+      }
+    }
+  }
+  drawing::DeleteAllDCs(w.g);
+  drawing::DeleteAllGdiObjects(w.g);
+}
