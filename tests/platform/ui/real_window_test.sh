@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real window under an X server (Xvfb, no window manager needed): the main form covers
 # the screen, a key held with keydown, a pause and keyup reaches KeyDown, the Japanese label
-# renders glyphs on a screenshot, and Esc ends the program. Every wait is bounded.
+# renders glyphs on a screenshot, a dialog takes typed text and Enter presses its default
+# button, and Esc ends the program. Every wait is bounded.
 # Usage: real_window_test.sh <path of real_window_probe>
 set -u
 probe="$1"
@@ -82,6 +83,26 @@ echo "screen ${screen_w}x${screen_h}; pixels off the background: ${background}, 
 [ "$ink" -lt $((lw * lh / 2)) ] || fail "the label drew solid boxes ($ink pixels)"
 [ "$background" -eq "$ink" ] || fail "pixels outside the label are not the form's ($background vs $ink)"
 
+# The dialog: typed text arrives through text input, Enter presses the default button, and
+# hiding the dialog makes the main form active again.
+timeout -k 2 5 xdotool keydown d && sleep 0.1 && timeout -k 2 5 xdotool keyup d || fail "xdotool d"
+await '^DIALOG' 50 || fail "the dialog did not show"
+read -r dx dy < <(awk '/^DIALOG/{print $2, $3; exit}' "$work/out")
+timeout -k 2 5 xdotool mousemove $((dx + 10)) $((dy + 10)) || fail "xdotool mousemove"
+dialog_window="$(timeout -k 2 5 xdotool search --name "^Winner's Name Input\$" 2>/dev/null | head -n 1)"
+[ -n "$dialog_window" ] || fail "no dialog window"
+timeout -k 2 5 xdotool windowfocus "$dialog_window" 2>/dev/null || true
+sleep 0.3
+timeout -k 2 10 xdotool type --delay 50 'ab,c' || fail "xdotool type"
+sleep 0.2
+timeout -k 2 5 xdotool keydown Return && sleep 0.1 && timeout -k 2 5 xdotool keyup Return ||
+  fail "xdotool Return"
+await '^NAME ab,c$' 50 || fail "the dialog's OK button did not get the typed name"
+await '^ACTIVATE U1$' 50 || fail "the main form did not become active again"
+
+timeout -k 2 5 xdotool mousemove 20 20 || true
+timeout -k 2 5 xdotool windowfocus "$window" 2>/dev/null || true
+sleep 0.2
 timeout -k 2 5 xdotool keydown Escape || fail "xdotool keydown Escape"
 sleep 0.1
 timeout -k 2 5 xdotool keyup Escape || true
