@@ -33,6 +33,8 @@ struct SizeCase {
   int32_t height;
 };
 
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
+
 class WrongSizeTest : public testing::TestWithParam<SizeCase> {};
 
 TEST_P(WrongSizeTest, IsRefusedWithTheMeasuredSize) {
@@ -94,7 +96,10 @@ TEST_P(AnyDepthTest, PixelsEnterTheGridAsFull24BitColours) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, AnyDepthTest, testing::Values(8, 24, 32));
+INSTANTIATE_TEST_SUITE_P(Depths, AnyDepthTest, testing::Values(8, 24, 32),
+                         [](const testing::TestParamInfo<int32_t>& tested) {
+                           return std::to_string(tested.param) + "Bits";
+                         });
 
 TEST(ScorePictureTest, CellsMapToTheCornersOfThePicture) {
   ScoreFixture f;

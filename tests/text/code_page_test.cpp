@@ -10,9 +10,12 @@ namespace {
 using text::CharCode;
 
 struct EncodeCase {
+  const char* name;
   const char* utf8;
   std::vector<CharCode> codes;
 };
+
+void PrintTo(const EncodeCase& c, std::ostream* os) { *os << c.name; }
 
 class EncodeTest : public testing::TestWithParam<EncodeCase> {};
 
@@ -23,17 +26,18 @@ TEST_P(EncodeTest, GivesTheCodePageCodes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, EncodeTest,
-    testing::Values(EncodeCase{"", {}}, EncodeCase{"0,A", {0x30, 0x2C, 0x41}},
-                    EncodeCase{"\t", {0x09}},
-                    // Hiragana, kanji, the full-width comma and half-width katakana.
-                    EncodeCase{"あ漢，ｱ", {0x82A0, 0x8ABF, 0x8143, 0xB1}},
-                    // No code in the page: an emoji, a Hangul syllable.
-                    EncodeCase{"a\xF0\x9F\x98\x80"
+    testing::Values(EncodeCase{"Empty", "", {}}, EncodeCase{"Ascii", "0,A", {0x30, 0x2C, 0x41}},
+                    EncodeCase{"Tab", "\t", {0x09}},
+                    EncodeCase{"Japanese", "あ漢，ｱ", {0x82A0, 0x8ABF, 0x8143, 0xB1}},
+                    EncodeCase{"NoCodeInThePage",
+                               "a\xF0\x9F\x98\x80"
                                "b\xEA\xB0\x80",
                                {0x61, '?', 0x62, '?'}},
-                    // Invalid UTF-8: a stray continuation, a truncated sequence, an overlong.
-                    EncodeCase{"\x80x\xE3\x81", {'?', 0x78, '?', '?'}},
-                    EncodeCase{"\xC0\xAF", {'?', '?'}}));
+                    EncodeCase{"InvalidUtf8", "\x80x\xE3\x81", {'?', 0x78, '?', '?'}},
+                    EncodeCase{"Overlong", "\xC0\xAF", {'?', '?'}}),
+    [](const testing::TestParamInfo<EncodeCase>& tested) {
+      return std::string(tested.param.name);
+    });
 
 TEST(DecodeTest, RoundTripsEveryCharacterOfTheEncodedText) {
   text::Cp932Converter converter;
