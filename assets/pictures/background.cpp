@@ -259,143 +259,61 @@ void PaintHouse(cairo_t* cr, int half) {
 
 TileGround Plain(Ground g) { return {g, g, g, g}; }
 
-void PaintTile(cairo_surface_t* surface, cairo_t* cr, int t) {
-  // Ground first.
-  TileGround ground = Plain(G);
+// The ground of tile t. Coast corners hold shares fitted to how the map lays the tiles side by
+// side, so that neighbours agree where they meet.
+TileGround GroundOf(int t) {
+  // clang-format off
   switch (t) {
-    case 28:
-      ground = {G, G, G, R};
-      break;
-    case 29:
-      ground = {G, G, R, R};
-      break;
-    case 30:
-      ground = {G, G, R, G};
-      break;
-    case 31:
-      ground = {G, R, G, R};
-      break;
-    case 32:
-      ground = Plain(R);
-      break;
-    case 33:
-      ground = {R, G, R, G};
-      break;
-    case 34:
-      ground = {G, R, G, R, true};
-      break;
-    case 35:
-      ground = {R, R, R, R, true};
-      break;
-    case 36:
-      ground = {R, G, R, G, true};
-      break;
-    case 41:
-      ground = {G, G, S, S};
-      break;
-    case 42:
-      ground = {{G, S}, G, S, {G, S}};
-      break;
-    case 43:
-      ground = {S, G, S, G};
-      break;
-    case 44:
-      ground = {G, S, G, S};
-      break;
-    case 45:
-      ground = {S, S, G, G};
-      break;
-    case 46:
-      ground = {G, G, G, S};
-      break;
-    case 47:
-      ground = {G, G, S, G};
-      break;
-    case 48:
-      ground = {S, {S, G}, {S, G}, G};
-      break;
-    case 49:
-      ground = {R, R, R, S};
-      break;
-    case 50:
-      ground = {R, R, S, S, true};
-      break;
-    case 51:
-      ground = {{R, S}, R, S, {S, R}};
-      break;
-    case 52:
-      ground = {{S, R}, S, R, S};
-      break;
-    case 53:
-      ground = Plain(S);
-      break;
-    case 54:
-      ground = {S, R, S, R};
-      break;
-    case 55:
-      ground = {R, S, R, S};
-      break;
-    case 56:
-      ground = {S, S, R, R};
-      break;
-    case 57:
-      ground = {S, {S, R}, {S, R}, R};
-      break;
-    case 58:
-      ground = {S, S, S, R};
-      break;
-    case 59:
-      ground = {S, S, R, S};
-      break;
-    case 60:
-      ground = {S, S, I, I};
-      break;
-    case 61:
-      ground = {S, S, I, I};
-      break;
-    case 62:
-      ground = {S, S, I, {I, S}};
-      break;
-    case 63:
-      ground = {I, I, I, S};
-      break;
-    case 64:
-      ground = Plain(I);
-      break;
-    case 65:
-      ground = {I, I, S, I};
-      break;
-    case 66:
-      ground = {S, I, S, I};
-      break;
-    case 67:
-      ground = Plain(I);
-      break;
-    case 68:
-      ground = {I, {I, S}, {I, S}, S};
-      break;
-    case 69:
-      ground = {S, {S, I}, S, I};
-      break;
-    case 70:
-      ground = {I, S, I, S};
-      break;
-    case 71:
-      ground = {S, S, {I, S}, {I, S}};
-      break;
-    case 72:
-      ground = {I, I, S, S};
-      break;
-    case 73:
-      ground = {S, I, I, I};
-      break;
-    case 74:
-      ground = {I, S, I, I};
-      break;
-    default:
-      break;
+    case 28: return {G, G, G, R};
+    case 29: return {G, G, R, {{G, 0.15}, {R, 0.85}}};
+    case 30: return {G, G, R, G};
+    case 31: return {G, R, {{G, 0.87}, {R, 0.13}}, R};
+    case 33: return {R, G, {{G, 0.10}, {R, 0.90}}, G};
+    case 34: return {{{G, 0.62}, {R, 0.38}}, R, G, {{G, 0.59}, {R, 0.41}}, true};
+    case 36: return {R, {{G, 0.33}, {R, 0.67}}, R, {{G, 0.73}, {R, 0.27}}, true};
+    case 41: return {G, G, S, S};
+    case 42: return {{{S, 0.43}, {G, 0.57}}, G, S, {{S, 0.46}, {G, 0.54}}};
+    case 48: return {{{S, 0.68}, {I, 0.32}}, {{S, 0.38}, {G, 0.62}}, {{S, 0.36}, {G, 0.64}}, G};
+    case 49: return {R, R, {{S, 0.18}, {R, 0.82}}, S};
+    case 50: return {{{G, 0.11}, {R, 0.89}}, {{S, 0.10}, {G, 0.15}, {R, 0.75}}, S, S, true};
+    case 51: return {{{S, 0.43}, {R, 0.57}}, {{S, 0.22}, {R, 0.78}}, {{S, 0.75}, {I, 0.25}}, {{S, 0.43}, {G, 0.29}, {R, 0.28}}};
+    case 52: return {{{S, 0.66}, {R, 0.34}}, S, {{S, 0.57}, {R, 0.43}}, {{S, 0.59}, {G, 0.19}, {R, 0.21}}};
+    case 54: return {S, {{S, 0.63}, {R, 0.37}}, {{S, 0.61}, {I, 0.39}}, {{S, 0.46}, {R, 0.54}}};
+    case 55: return {{{S, 0.53}, {R, 0.47}}, S, R, {{S, 0.38}, {R, 0.62}}};
+    case 56: return {S, S, {{S, 0.13}, {R, 0.87}}, R};
+    case 57: return {S, {{S, 0.39}, {R, 0.61}}, {{S, 0.33}, {R, 0.67}}, R};
+    case 60: return {S, S, I, I};
+    case 61: return {{{S, 0.88}, {I, 0.12}}, {{S, 0.77}, {I, 0.23}}, {{S, 0.18}, {I, 0.82}}, I};
+    case 62: return {{{S, 0.68}, {I, 0.32}}, S, I, {{S, 0.42}, {I, 0.58}}};
+    case 66: return {{{S, 0.41}, {I, 0.59}}, I, S, {{S, 0.36}, {I, 0.64}}};
+    case 68: return {I, {{S, 0.46}, {I, 0.54}}, {{S, 0.36}, {I, 0.64}}, {{S, 0.63}, {G, 0.37}}};
+    case 69: return {S, {{S, 0.68}, {I, 0.32}}, S, {{S, 0.40}, {I, 0.60}}};
+    case 70: return {{{S, 0.35}, {I, 0.65}}, S, {{S, 0.33}, {I, 0.67}}, {{S, 0.89}, {R, 0.11}}};
+    case 71: return {S, S, {{S, 0.28}, {I, 0.72}}, {{S, 0.44}, {I, 0.56}}};
+    case 72: return {{{S, 0.14}, {I, 0.86}}, {{S, 0.17}, {I, 0.83}}, S, S};
+    case 32: return Plain(R);
+    case 35: return {R, R, R, R, true};
+    case 43: return {S, G, S, G};
+    case 44: return {G, S, G, S};
+    case 45: return {S, S, G, G};
+    case 46: return {G, G, G, S};
+    case 47: return {G, G, S, G};
+    case 53: return Plain(S);
+    case 58: return {S, S, S, R};
+    case 59: return {S, S, R, S};
+    case 63: return {I, I, I, S};
+    case 64: return Plain(I);
+    case 65: return {I, I, S, I};
+    case 67: return Plain(I);
+    case 73: return {S, I, I, I};
+    case 74: return {I, S, I, I};
+    default: return Plain(G);
   }
-  PaintGround(surface, ground);
+  // clang-format on
+}
+
+void PaintTile(cairo_surface_t* surface, cairo_t* cr, int t) {
+  PaintGround(surface, GroundOf(t));
 
   // Then what stands on it.
   switch (t) {

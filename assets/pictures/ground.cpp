@@ -10,6 +10,8 @@ namespace picturegen {
 namespace {
 
 constexpr int kTile = 32;
+// How far a coast wanders from the line its corners give, as a share of the tile.
+constexpr double kWander = 0.9;
 constexpr size_t kKinds = 4;
 
 // Value noise on a lattice of n x n points that wraps every 32 pixels.
@@ -101,8 +103,10 @@ class Bumps {
 
 struct Noises {
   Bumps crowns{907, 16, 4.5, 7.5};
-  Bumps boulders{908, 4, 1.6, 3.0};
-  Fractal border{901};  // bends the boundaries
+  Bumps boulders{908, 3, 1.4, 2.6};
+  Bumps scrub{909, 3, 2.0, 3.4};
+  Fractal border{901};  // bends the coasts
+  std::array<Fractal, kKinds> wander{Fractal{911}, Fractal{912}, Fractal{913}, Fractal{914}};
   Fractal sea{902};
   Fractal grass{903};
   Fractal jungle{904};
@@ -154,12 +158,19 @@ Rgb RockColour(double x, double y, const Noises& n, bool face) {
   Rgb c = Lerp(Rgb{104, 94, 72}, Rgb{130, 118, 90}, v);
   const double g = n.grain.At(x, y);
   if (g > 0.8) c = Lerp(c, Rgb{146, 136, 108}, (g - 0.8) * 4);
-  if (g < 0.18) c = Lerp(c, Rgb{84, 90, 58}, (0.18 - g) * 4);  // scrub in the hollows
+  if (g < 0.18) c = Lerp(c, Rgb{84, 90, 58}, (0.18 - g) * 4);
+  // Patches of dry scrub in the hollows.
+  const Bump scrub = n.scrub.At(x, y);
+  if (scrub.height > 0.2) {
+    c = Lerp(c, Lerp(Rgb{80, 86, 56}, Rgb{110, 112, 72}, 0.5 + 0.5 * scrub.light), 0.55);
+  } else if (scrub.shadow) {
+    c = Scale(c, 0.9);
+  }
   const Bump stone = n.boulders.At(x, y);
   if (stone.height > 0) {
-    c = Lerp(Rgb{96, 90, 78}, Rgb{168, 158, 134}, 0.5 + 0.5 * stone.light);
+    c = Lerp(c, Lerp(Rgb{96, 90, 78}, Rgb{160, 150, 126}, 0.5 + 0.5 * stone.light), 0.7);
   } else if (stone.shadow) {
-    c = Scale(c, 0.72);
+    c = Scale(c, 0.85);
   }
   return c;
 }
@@ -178,12 +189,7 @@ Rgb Texture(Ground g, double x, double y, const Noises& n, bool face) {
   return {};
 }
 
-std::array<double, kKinds> Weights(const Corner& c) {
-  std::array<double, kKinds> w{};
-  w[static_cast<size_t>(c.a)] += 1.0 - c.share;
-  w[static_cast<size_t>(c.b)] += c.share;
-  return w;
-}
+std::array<double, kKinds> Weights(const Corner& c) { return c.share; }
 
 // The colour where ground `top` meets ground `next`, `margin` (0 at the boundary) inside top.
 Rgb Shore(Ground top, Ground next, double margin, Rgb base) {
@@ -226,7 +232,7 @@ void PaintGround(cairo_surface_t* tile, const TileGround& ground) {
       // Pixel centres; the corners of the tile sit at 0 and 32.
       const double x = px + 0.5, y = py + 0.5;
       const double u = x / kTile, v = y / kTile;
-      const double bend = (n.border.At(x, y) - 0.5) * 0.5;
+      const double bend = (n.border.At(x, y) - 0.5) * kWander;
       std::array<double, kKinds> score{};
       for (size_t k = 0; k < kKinds; ++k) {
         score[k] =

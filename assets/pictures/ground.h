@@ -5,19 +5,25 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
+#include <utility>
+
 #include "pictures/picture.h"
 
 namespace picturegen {
 
 enum class Ground { kSea, kGrass, kIsland, kRock };
 
-// One corner of a tile: ground a, or a boundary through the corner shared with b.
+// One corner of a tile: the share of each kind of ground there. A boundary between kinds runs
+// where their shares, blended across the tile, are equal.
 struct Corner {
-  Ground a;
-  Ground b;
-  double share = 0.0;                        // weight of b, 0 to 1
-  Corner(Ground only) : a(only), b(only) {}  // NOLINT: a plain corner reads best in the tables
-  Corner(Ground first, Ground second) : a(first), b(second), share(0.5) {}
+  std::array<double, 4> share{};
+  Corner(Ground only) { share[static_cast<size_t>(only)] = 1.0; }  // NOLINT: reads best in tables
+  Corner(std::initializer_list<std::pair<Ground, double>> shares) {
+    for (const auto& [g, w] : shares) share[static_cast<size_t>(g)] = w;
+  }
 };
 
 struct TileGround {

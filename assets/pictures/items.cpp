@@ -31,17 +31,11 @@ void RoundedBox(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 void PaintItem(cairo_t* cr, const ItemLook& look) {
-  // Glow halo so the capsule stands out on any ground.
-  cairo_pattern_t* halo = cairo_pattern_create_radial(18, 18, 8, 18, 18, 18);
-  cairo_pattern_add_color_stop_rgba(halo, 0, look.colour.r / 255.0, look.colour.g / 255.0,
-                                    look.colour.b / 255.0, 0.9);
-  cairo_pattern_add_color_stop_rgba(halo, 1, look.colour.r / 255.0, look.colour.g / 255.0,
-                                    look.colour.b / 255.0, 0.0);
-  cairo_set_source(cr, halo);
-  cairo_arc(cr, 18, 18, 18, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(halo);
-
+  // A rim of the weapon's colour around the dark outline makes the capsule glow.
+  RoundedBox(cr, 3.5, 8.5, 29, 19, 9.5);
+  SetRgb(cr, look.colour);
+  cairo_set_line_width(cr, 5.0);
+  cairo_stroke(cr);
   // Capsule body with metal end caps.
   RoundedBox(cr, 3.5, 8.5, 29, 19, 9.5);
   SetRgb(cr, Rgb{24, 22, 34});
@@ -57,12 +51,12 @@ void PaintItem(cairo_t* cr, const ItemLook& look) {
   cairo_set_source(cr, body);
   cairo_fill(cr);
   cairo_pattern_destroy(body);
-  for (double x : {3.5, 26.5}) {
+  for (double x : {3.5, 28.5}) {
     cairo_save(cr);
     RoundedBox(cr, 3.5, 8.5, 29, 19, 9.5);
     cairo_clip(cr);
-    cairo_rectangle(cr, x, 8.5, 6, 19);
-    SetVerticalGradient(cr, 8.5, 27.5, Rgb{236, 236, 244}, Rgb{110, 110, 130});
+    cairo_rectangle(cr, x, 8.5, 4, 19);
+    SetVerticalGradient(cr, 8.5, 27.5, Rgb{240, 240, 248}, Rgb{96, 96, 116});
     cairo_fill(cr);
     cairo_restore(cr);
   }

@@ -62,16 +62,17 @@ void Wing(cairo_t* cr, double sign, double span, double light) {
 void PaintShip(cairo_t* cr, int bank, int thrust) {
   cairo_save(cr);
   // Rolling narrows the ship and tilts the light: the lowered wing shortens and darkens.
-  const double leftSpan = bank < 0 ? 0.62 : (bank > 0 ? 0.95 : 1.0);
-  const double rightSpan = bank > 0 ? 0.62 : (bank < 0 ? 0.95 : 1.0);
-  const double leftLight = bank < 0 ? 0.15 : (bank > 0 ? 1.0 : 0.75);
-  const double rightLight = bank > 0 ? 0.15 : (bank < 0 ? 1.0 : 0.75);
-  const double shift = bank * 0.6;
-  cairo_translate(cr, shift, 0);
+  const double leftSpan = bank < 0 ? 0.5 : (bank > 0 ? 0.92 : 1.0);
+  const double rightSpan = bank > 0 ? 0.5 : (bank < 0 ? 0.92 : 1.0);
+  const double leftLight = bank < 0 ? 0.0 : (bank > 0 ? 1.0 : 0.75);
+  const double rightLight = bank > 0 ? 0.0 : (bank < 0 ? 1.0 : 0.75);
+  // Leaning into the turn: shifted and yawed a little toward it.
+  cairo_translate(cr, bank * 1.2, 0);
+  cairo_rotate(cr, bank * 4.0 * M_PI / 180.0);
 
-  const double flameLength = thrust == 2 ? 5.0 : (thrust == 1 ? 3.6 : 2.2);
-  Flame(cr, -2.0, 10.5, flameLength, 2.8);
-  Flame(cr, 2.0, 10.5, flameLength, 2.8);
+  const double flameLength = thrust == 2 ? 6.0 : (thrust == 1 ? 4.0 : 2.0);
+  Flame(cr, -2.0, 10.5, flameLength, 3.4);
+  Flame(cr, 2.0, 10.5, flameLength, 3.4);
 
   Wing(cr, -1, leftSpan, leftLight);
   Wing(cr, 1, rightSpan, rightLight);
@@ -132,8 +133,8 @@ Image DrawShipSheet() {
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
       cairo_save(cr);
-      cairo_translate(cr, col * 32 + 16, row * 32 + 16.2);
-      cairo_scale(cr, 0.92, 0.92);  // nose to flame tip stays inside the cell
+      cairo_translate(cr, col * 32 + 16, row * 32 + 16.0);
+      cairo_scale(cr, 0.9, 0.9);  // nose to flame tip stays inside the cell
       // Row 0 climbs (full flame), row 2 sinks (the flame dies down).
       PaintShip(cr, col - 1, 2 - row);
       cairo_restore(cr);
