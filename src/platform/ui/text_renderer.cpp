@@ -165,7 +165,7 @@ std::vector<std::string> BreakLines(std::string_view text, int32_t width,
 }
 
 TextRenderer::TextRenderer(int32_t dpi) : dpi_(dpi) {
-  ttfReady_ = TTF_WasInit() > 0 || TTF_Init() == 0;
+  ttfReady_ = TTF_Init() == 0;  // counted: every renderer pairs its own Init and Quit
   if (!ttfReady_) std::fprintf(stderr, "quillon: text unavailable: %s\n", TTF_GetError());
 }
 
