@@ -128,6 +128,15 @@ TEST(ScoreFileTest, DoubleByteNamesAndATabComeBack) {
   EXPECT_EQ(f.g.hallOfFame.ScoreData, table);
 }
 
+TEST(ScoreFileTest, ACharacterWithoutACodeInThePageComesBackAsAQuestionMark) {
+  SavedPicture f;
+  ASSERT_TRUE(f.SaveAndLoad({"1",
+                             "a\xF0\x9F\x98\x80"
+                             "b",
+                             "", ""}));
+  EXPECT_EQ(f.g.hallOfFame.ScoreData[1], "a?b");
+}
+
 TEST(ScoreFileTest, TwoSavesOfOneTableDifferInTheirPixelsAndLoadTheSame) {
   SavedPicture f;
   const std::vector<std::string> table = {"98765", "ALICE", "ボブ", "carol"};
