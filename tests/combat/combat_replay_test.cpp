@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,10 @@
 namespace combat {
 namespace {
 
-int32_t Plays(const runner::GameRunner& r, int32_t effect) {
+int32_t Plays(runner::GameRunner& r, int32_t effect) {
   const std::string prefix = "Play " + std::to_string(effect) + "_";
   int32_t n = 0;
-  for (const std::string& command : const_cast<runner::GameRunner&>(r).Services().SoundCommands()) {
+  for (const std::string& command : r.Services().SoundCommands()) {
     if (command.rfind(prefix, 0) == 0) {
       ++n;
     }
