@@ -2,7 +2,7 @@
 
 #include "halloffame/score_picture.h"
 
-#include <cstring>
+#include <cstdio>
 #include <limits>
 #include <vector>
 
@@ -37,11 +37,53 @@ void Put32(std::vector<uint8_t>& out, uint32_t value) {
 // HIMETRIC at 96 pixels per inch, rounded to the nearest unit.
 int64_t PixelsToHimetric(int64_t pixels) { return (pixels * 2540 + 48) / 96; }
 
+// Pictures up to this side are loaded whole to prove they are pictures; a larger one is
+// measured from its header alone, since its size refuses it anyway.
+constexpr int64_t kLargestLoadedSide = 2048;
+
+uint32_t Get(const uint8_t* bytes, size_t count) {
+  uint32_t value = 0;
+  for (size_t i = count; i > 0; --i) value = (value << 8) | bytes[i - 1];
+  return value;
+}
+
+// The width and height a BMP file's header gives; false when it has no BMP header.
+bool ReadBmpHeaderSize(const std::string& path, int64_t& width, int64_t& height) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return false;
+  uint8_t header[26] = {};
+  const size_t got = std::fread(header, 1, sizeof header, file);
+  std::fclose(file);
+  if (got < 26 || header[0] != 'B' || header[1] != 'M') return false;
+  const uint32_t infoSize = Get(header + 14, 4);
+  if (infoSize == 12) {  // the old OS/2 header: 16-bit sizes
+    width = Get(header + 18, 2);
+    height = Get(header + 20, 2);
+  } else if (infoSize >= 40) {
+    width = static_cast<int32_t>(Get(header + 18, 4));
+    height = static_cast<int32_t>(Get(header + 22, 4));
+    height = height < 0 ? -height : height;  // top-down rows
+  } else {
+    return false;
+  }
+  return width > 0 && height > 0;
+}
+
 }  // namespace
 
 std::string ScorePicturePath(const game::Game& g) { return g.drawing.BmpDir + kScorePictureName; }
 
 bool MeasurePictureHimetric(const std::string& path, int64_t& width, int64_t& height) {
+  int64_t headerWidth = 0;
+  int64_t headerHeight = 0;
+  if (!ReadBmpHeaderSize(path, headerWidth, headerHeight)) {
+    return false;
+  }
+  if (headerWidth > kLargestLoadedSide || headerHeight > kLargestLoadedSide) {
+    width = PixelsToHimetric(headerWidth);
+    height = PixelsToHimetric(headerHeight);
+    return true;
+  }
   const gdi::HBitmap bitmap = gdi::LoadImageFromFile(path);
   if (bitmap == gdi::kNullHandle) {
     return false;

@@ -63,6 +63,23 @@ TEST(ScorePictureTest, FileThatIsNotAPictureGetsTheTwoLineText) {
   EXPECT_FALSE(halloffame::ReadScoreBitmap(f.g));
 }
 
+TEST(ScorePictureTest, HugePictureIsMeasuredFromItsHeaderWithoutLoadingIt) {
+  ScoreFixture f;
+  // A header that claims 30000 x 20000 pixels in front of a few bytes of pixels.
+  auto bytes = EncodeBmp(MakePicture(2, 2, 9), 24);
+  const auto put32 = [&bytes](size_t at, uint32_t v) {
+    for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  put32(18, 30000);
+  put32(22, 20000);
+  WriteFile(f.dir.ScorePicture(), bytes);
+  const auto info = halloffame::GetBitmapSize(f.g, f.dir.ScorePicture().string());
+  EXPECT_EQ(info.ErrorText, kUnsupported);
+  // 793,750 and 529,167 HIMETRIC, times 0.0378: the rule is exact only near 240.
+  EXPECT_EQ(info.Width, 30004);
+  EXPECT_EQ(info.Height, 20003);
+}
+
 TEST(ScorePictureTest, HimetricOfTheSizesAroundTheBorderRoundsAsTheTestExpects) {
   // 96 pixels per inch: 240 pixels are 6350 HIMETRIC, which the test reads back as 240.
   int64_t w = 0;
