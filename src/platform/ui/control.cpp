@@ -55,7 +55,10 @@ PixelRect Control::PixelBounds() const {
                    desktop.TwipsToPixelsX(place_.width), desktop.TwipsToPixelsY(place_.height)};
 }
 
-void Control::SaveDesign() { designPlace_ = place_; }
+void Control::SaveDesign() {
+  designPlace_ = place_;
+  hasDesign_ = true;
+}
 
 void Control::RestoreDesign() {
   const bool resized = place_.width != designPlace_.width || place_.height != designPlace_.height;

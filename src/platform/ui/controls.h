@@ -91,6 +91,8 @@ class Control {
   // unloaded, so that the next load starts afresh.
   virtual void SaveDesign();
   virtual void RestoreDesign();
+  // A control made after its form was first loaded has no design to return to.
+  bool HasDesign() const { return hasDesign_; }
 
  protected:
   friend class Form;
@@ -113,6 +115,7 @@ class Control {
   ControlKind kind_;
   Place place_;
   Place designPlace_;
+  bool hasDesign_ = false;
   uint64_t version_ = 1;
 };
 

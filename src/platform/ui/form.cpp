@@ -329,7 +329,8 @@ bool Form::Unload() {
   visible_ = false;
   activeControl_ = nullptr;
   p_ = design_;
-  for (const auto& control : controls_) control->RestoreDesign();
+  for (const auto& control : controls_)
+    if (control->HasDesign()) control->RestoreDesign();
   desktop_.FormUnloaded(*this);
   return true;
 }

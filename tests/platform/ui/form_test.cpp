@@ -127,6 +127,17 @@ TEST_F(FormTest, UnloadRestoresTheDesignButHideKeepsState) {
   EXPECT_EQ(text.Text(), "");
 }
 
+TEST_F(FormTest, AControlMadeAfterTheFirstLoadKeepsItsStateOverAnUnload) {
+  ui::Form& dialog = desktop.CreateForm("U2");
+  dialog.Show();
+  ui::Label& late = dialog.AddLabel("Late", 100, 200, 300, 400);
+  late.SetCaption("kept");
+  dialog.Unload();
+  dialog.Show();
+  EXPECT_EQ(late.Caption(), "kept");
+  EXPECT_EQ(late.Width(), 300);
+}
+
 TEST_F(FormTest, QueryUnloadMayKeepTheFormLoaded) {
   ui::Form& form = desktop.CreateForm("U2");
   int unloads = 0;
