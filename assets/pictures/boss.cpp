@@ -10,9 +10,9 @@ namespace picturegen {
 
 namespace {
 
-constexpr Rgb kSteel{92, 102, 118};
-constexpr Rgb kSteelLight{168, 178, 192};
-constexpr Rgb kSteelDark{38, 42, 52};
+constexpr Rgb kSteel{80, 88, 104};
+constexpr Rgb kSteelLight{158, 168, 186};
+constexpr Rgb kSteelDark{30, 32, 42};
 constexpr Rgb kRecess{26, 24, 32};
 constexpr double kCoreX = 256;
 constexpr double kCoreY = 64;
@@ -96,10 +96,11 @@ void PaintIris(cairo_t* cr, double openness, double glow) {
   const double aperture = 4 + openness * 30;
   // The core inside.
   cairo_pattern_t* core = cairo_pattern_create_radial(-6, -6, 2, 0, 0, 34);
-  cairo_pattern_add_color_stop_rgb(core, 0, 1, 0.95, 1);
-  cairo_pattern_add_color_stop_rgb(core, 0.3, 1, 0.35 + 0.3 * glow, 0.75);
-  cairo_pattern_add_color_stop_rgb(core, 0.8, 0.6, 0.05, 0.35);
-  cairo_pattern_add_color_stop_rgb(core, 1, 0.25, 0.02, 0.18);
+  cairo_pattern_add_color_stop_rgb(core, 0, 1, 1, 1);
+  cairo_pattern_add_color_stop_rgb(core, 0.15 + 0.15 * glow, 1, 0.75, 0.95);
+  cairo_pattern_add_color_stop_rgb(core, 0.5, 1, 0.2 + 0.25 * glow, 0.6);
+  cairo_pattern_add_color_stop_rgb(core, 0.85, 0.5, 0.02, 0.3);
+  cairo_pattern_add_color_stop_rgb(core, 1, 0.22, 0.02, 0.16);
   cairo_set_source(cr, core);
   cairo_arc(cr, 0, 0, 34, 0, 2 * M_PI);
   cairo_fill(cr);
@@ -115,9 +116,16 @@ void PaintIris(cairo_t* cr, double openness, double glow) {
     cairo_line_to(cr, std::cos(a1 + twist) * aperture, std::sin(a1 + twist) * aperture);
     cairo_arc_negative(cr, 0, 0, aperture, a1 + twist, a0 + twist);
     cairo_close_path(cr);
-    const double shade = 0.55 + 0.35 * std::cos(a0 + 0.4 - 3 * M_PI / 4);
-    SetRgb(cr, Mix(kSteelDark, kSteelLight, std::clamp(shade, 0.0, 1.0)));
+    // Metal brightens toward the aperture; each blade catches the light a little differently.
+    cairo_pattern_t* metal = cairo_pattern_create_radial(0, 0, aperture, 0, 0, kOuter);
+    const double shade = std::clamp(0.5 + 0.4 * std::cos(a0 + 0.4 - 3 * M_PI / 4), 0.0, 1.0);
+    const Rgb inner = Mix(Rgb{120, 126, 144}, Rgb{200, 206, 220}, shade);
+    const Rgb outer = Mix(Rgb{40, 42, 54}, Rgb{90, 96, 112}, shade);
+    cairo_pattern_add_color_stop_rgb(metal, 0, inner.r / 255.0, inner.g / 255.0, inner.b / 255.0);
+    cairo_pattern_add_color_stop_rgb(metal, 1, outer.r / 255.0, outer.g / 255.0, outer.b / 255.0);
+    cairo_set_source(cr, metal);
     cairo_fill_preserve(cr);
+    cairo_pattern_destroy(metal);
     SetRgb(cr, Rgb{20, 18, 26});
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);

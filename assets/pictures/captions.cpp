@@ -25,10 +25,8 @@ double FitSize(cairo_t* cr, const char* text, double maxWidth, double maxHeight)
 
 void Band(cairo_t* cr, const char* text, double top, Rgb light, Rgb dark, Rgb glow) {
   const double size = FitSize(cr, text, 370, 50);
-  // A soft glow behind the letters, then a dark outline and the gradient fill.
-  for (int pass = 0; pass < 3; ++pass) {
-    PaintCaption(cr, text, size, 200, top + 40, glow, glow, glow, 7.0 - pass * 1.5);
-  }
+  // A coloured halo behind the letters, then a dark outline and the gradient fill.
+  PaintCaption(cr, text, size, 200, top + 40, glow, glow, glow, 7.0);
   PaintCaption(cr, text, size, 200, top + 40, light, dark, Rgb{16, 10, 24}, 3.0);
 }
 

@@ -142,6 +142,7 @@ void PaintDrone(cairo_t* cr, int n) {
   cairo_set_source(cr, eye);
   cairo_arc(cr, ex, ey, 2.8, 0, 2 * M_PI);
   cairo_fill(cr);
+  cairo_pattern_destroy(eye);
 }
 
 // The faller: a spiked purple mine turned by frame f of 18.

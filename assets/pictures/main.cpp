@@ -1,4 +1,7 @@
 // quillon_picturegen <bmp-dir> <embedded-dir>: draws every picture of the game.
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
       {"dialog.bmp", DrawDialog},
       {"icon.bmp", DrawWindowIcon},
   };
-  if (!WriteAll(argv[1], sheets) || !WriteAll(argv[2], embedded)) return 1;
-  return 0;
+  const bool written = WriteAll(argv[1], sheets) && WriteAll(argv[2], embedded);
+  // Frees Cairo's and fontconfig's caches, so that leak checks see only our own memory.
+  cairo_debug_reset_static_data();
+  FcFini();
+  return written ? 0 : 1;
 }
