@@ -1,6 +1,12 @@
 #pragma once
 // The forms toolkit of one program: its forms, the active form, the event pump, message boxes,
 // the screen's size and twips, the cursor counter and the key table behind key polling.
+//
+//   ui::Form& u1 = services.Desktop().CreateForm("U1");   // design: properties, controls
+//   ui::Label& label = u1.AddLabel("Label10", left, top, width, height);
+//   u1.OnActivate = ...;  u1.OnKeyDown = ...;
+//   u1.Show();                      // Initialize, Load, the window, Activate
+//   services.Desktop().Run();       // until no form is loaded (or ProgramEnded is thrown)
 
 #include <cstdint>
 #include <memory>
