@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
@@ -62,33 +66,51 @@ void Label::SetWordWrap(bool wrap) {
 void Label::Paint(Canvas& canvas, const PixelRect& bounds) {
   if (bounds.w <= 0 || bounds.h <= 0) return;
   TextRenderer& text = OwnerForm().Desktop().Text();
-  // Drawn once into a surface of the label's size; drawn again only when a property changed.
+  const int32_t inset = p_.borderStyle == ui::BorderStyle::FixedSingle ? 1 : 0;
+  const int32_t width = bounds.w - 2 * inset;
+  const int32_t lineHeight = text.LineHeight(p_.font);
+  // A label one line tall keeps its text on that line: our fonts run a little wider than the
+  // desktop's, and a lost last word would be worse than a few pixels past the edge.
+  const bool oneLine = bounds.h - 2 * inset < 2 * lineHeight;
+  std::vector<std::string> lines;
+  if (oneLine) {
+    std::string line = p_.caption.substr(0, p_.caption.find_first_of("\r\n"));
+    lines.push_back(std::move(line));
+  } else {
+    lines = text.WrapLines(p_.font, p_.caption, width);
+  }
+  int32_t overflow = 0;
+  if (oneLine && !p_.caption.empty())
+    overflow = std::max(0, text.MeasureWidth(p_.font, lines[0]) - width);
+  // Where the label's own rectangle lies inside the drawn surface.
+  int32_t shift = 0;
+  if (p_.alignment == ui::Alignment::Right) shift = overflow;
+  if (p_.alignment == ui::Alignment::Center) shift = overflow / 2;
+
+  // Drawn once into a surface; drawn again only when a property changed.
   SDL_Surface* surface = text.Cached(this, Version(), [&]() {
-    SDL_Surface* s = TextRenderer::NewSurface(bounds.w, bounds.h);
+    SDL_Surface* s = TextRenderer::NewSurface(bounds.w + overflow, bounds.h);
     const bool opaque = p_.backStyle == ui::BackStyle::Opaque;
-    if (opaque) TextRenderer::FillSurface(s, PixelRect{0, 0, bounds.w, bounds.h}, p_.backColor);
-    const int32_t inset = p_.borderStyle == ui::BorderStyle::FixedSingle ? 1 : 0;
-    const int32_t width = bounds.w - 2 * inset;
-    const int32_t lineHeight = text.LineHeight(p_.font);
+    if (opaque) TextRenderer::FillSurface(s, PixelRect{shift, 0, bounds.w, bounds.h}, p_.backColor);
     int32_t y = inset;
-    for (const std::string& line : text.WrapLines(p_.font, p_.caption, width)) {
+    for (const std::string& line : lines) {
       if (y >= bounds.h) break;
       const int32_t lineWidth = text.MeasureWidth(p_.font, line);
-      int32_t x = inset;
-      if (p_.alignment == ui::Alignment::Right) x = inset + width - lineWidth;
-      if (p_.alignment == ui::Alignment::Center) x = inset + (width - lineWidth) / 2;
+      int32_t x = shift + inset;
+      if (p_.alignment == ui::Alignment::Right) x = shift + inset + width - lineWidth;
+      if (p_.alignment == ui::Alignment::Center) x = shift + inset + (width - lineWidth) / 2;
       text.DrawLine(s, p_.font, line, x, y, p_.foreColor, !opaque);
       y += lineHeight;
     }
     if (inset > 0) {
-      TextRenderer::FillSurface(s, PixelRect{0, 0, bounds.w, 1}, p_.foreColor);
-      TextRenderer::FillSurface(s, PixelRect{0, bounds.h - 1, bounds.w, 1}, p_.foreColor);
-      TextRenderer::FillSurface(s, PixelRect{0, 0, 1, bounds.h}, p_.foreColor);
-      TextRenderer::FillSurface(s, PixelRect{bounds.w - 1, 0, 1, bounds.h}, p_.foreColor);
+      TextRenderer::FillSurface(s, PixelRect{shift, 0, bounds.w, 1}, p_.foreColor);
+      TextRenderer::FillSurface(s, PixelRect{shift, bounds.h - 1, bounds.w, 1}, p_.foreColor);
+      TextRenderer::FillSurface(s, PixelRect{shift, 0, 1, bounds.h}, p_.foreColor);
+      TextRenderer::FillSurface(s, PixelRect{shift + bounds.w - 1, 0, 1, bounds.h}, p_.foreColor);
     }
     return s;
   });
-  if (surface != nullptr) canvas.DrawSurface(this, Version(), surface, bounds.x, bounds.y);
+  if (surface != nullptr) canvas.DrawSurface(this, Version(), surface, bounds.x - shift, bounds.y);
 }
 
 void Label::SaveDesign() {

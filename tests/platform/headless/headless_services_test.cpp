@@ -169,6 +169,26 @@ TEST_F(Screen, LabelsDrawBordersAlignmentAndOpaqueBacks) {
   EXPECT_GT(CountDiffering(shot, ui::PixelRect{r.x + r.w / 2, r.y, r.w / 2, r.h}, 0x404040), 0);
 }
 
+TEST_F(Screen, AOneLineLabelKeepsItsWholeTextATallerOneWraps) {
+  const ui::FontSpec font{"ＭＳ Ｐゴシック", 11.25f, false, false, 128};
+  ui::Label& line = main.AddLabel("Label1", 1500, 1500, 600, 255);
+  ui::Label& tall = main.AddLabel("Label2", 1500, 3000, 600, 900);
+  for (ui::Label* label : {&line, &tall}) {
+    label->SetCaption("Please Input Your Name");
+    label->SetFont(font);
+    label->SetForeColor(0xFFFFFF);
+    label->SetBackStyle(ui::BackStyle::Transparent);
+  }
+  main.Show();
+  const platform::RgbImage shot = services.Screenshot();
+  const ui::PixelRect l = line.PixelBounds();
+  // The words past the label's width still show, to its right, on its one line.
+  EXPECT_GT(CountDiffering(shot, ui::PixelRect{l.x + l.w, l.y, 100, l.h}, 0x404040), 20);
+  const ui::PixelRect t = tall.PixelBounds();
+  EXPECT_EQ(CountDiffering(shot, ui::PixelRect{t.x + t.w, t.y, 100, t.h}, 0x404040), 0);
+  EXPECT_GT(CountDiffering(shot, ui::PixelRect{t.x, t.y + 20, t.w, 20}, 0x404040), 20);
+}
+
 TEST_F(Screen, ADialogShowsOverTheMainFormInItsPlace) {
   ui::Form& dialog = services.Desktop().CreateForm("U2");
   dialog.SetBorderStyle(ui::FormBorderStyle::FixedDialog);
