@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -106,29 +107,73 @@ void BM_DrawSprite(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSprite)->Arg(32)->Arg(64)->Apply(Repeated);
 
+// SDL's picture of a cell: the same pixels, the key colour set, no blending.
+struct SdlCell {
+  explicit SdlCell(int32_t size) {
+    const std::vector<uint32_t> pixels = CellPixels(size);
+    cell = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int32_t y = 0; y < size; ++y) {
+      std::memcpy(static_cast<uint8_t*>(cell->pixels) + y * cell->pitch,
+                  &pixels[static_cast<size_t>(y * size)], static_cast<size_t>(size) * 4);
+    }
+    SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
+    SDL_SetColorKey(cell, SDL_TRUE, kKey | 0xFF000000u);
+    frame =
+        SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+  }
+  ~SdlCell() {
+    SDL_FreeSurface(frame);
+    SDL_FreeSurface(cell);
+  }
+  SdlCell(const SdlCell&) = delete;
+  SdlCell& operator=(const SdlCell&) = delete;
+  void Blit(int32_t x, int32_t y, int32_t size) {
+    SDL_Rect to{x, y, size, size};
+    SDL_BlitSurface(cell, nullptr, frame, &to);
+  }
+  SDL_Surface* cell = nullptr;
+  SDL_Surface* frame = nullptr;
+};
+
 void BM_SdlColorKeyBlit(benchmark::State& state) {
   const auto size = static_cast<int32_t>(state.range(0));
-  const std::vector<uint32_t> pixels = CellPixels(size);
-  SDL_Surface* cell = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
-  for (int32_t y = 0; y < size; ++y) {
-    std::memcpy(static_cast<uint8_t*>(cell->pixels) + y * cell->pitch,
-                &pixels[static_cast<size_t>(y * size)], static_cast<size_t>(size) * 4);
-  }
-  SDL_SetSurfaceBlendMode(cell, SDL_BLENDMODE_NONE);
-  SDL_SetColorKey(cell, SDL_TRUE, kKey | 0xFF000000u);
-  SDL_Surface* frame =
-      SDL_CreateRGBSurfaceWithFormat(0, kFrameWidth, kFrameHeight, 32, SDL_PIXELFORMAT_ABGR8888);
+  SdlCell sdl(size);
   int32_t i = 0;
   for (auto _ : state) {
-    SDL_Rect to{PlaceX(i), PlaceY(i), size, size};
-    SDL_BlitSurface(cell, nullptr, frame, &to);
+    sdl.Blit(PlaceX(i), PlaceY(i), size);
     i = (i + 1) % kPlaces;
   }
   benchmark::ClobberMemory();
-  SDL_FreeSurface(frame);
-  SDL_FreeSurface(cell);
 }
 BENCHMARK(BM_SdlColorKeyBlit)->Arg(32)->Arg(64)->Apply(Repeated);
+
+// Both blits in turn, a batch of each per iteration, so that a busy machine slows both alike;
+// the counter "ratio" is DrawSprite's time over SDL's.
+void BM_DrawSpriteOverSdlInTurn(benchmark::State& state) {
+  World& w = TheWorld();
+  const auto size = static_cast<int32_t>(state.range(0));
+  const drawing::TSpriteSet& spr = w.sprites[size];
+  SdlCell sdl(size);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int32_t i = 0; i < kPlaces; ++i) {
+      drawing::DrawSprite(w.back, PlaceX(i), PlaceY(i), size, size, spr, 0, 0);
+    }
+    const auto t1 = Clock::now();
+    for (int32_t i = 0; i < kPlaces; ++i) {
+      sdl.Blit(PlaceX(i), PlaceY(i), size);
+    }
+    const auto t2 = Clock::now();
+    ours += t1 - t0;
+    theirs += t2 - t1;
+  }
+  benchmark::ClobberMemory();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+}
+BENCHMARK(BM_DrawSpriteOverSdlInTurn)->Arg(32)->Arg(64)->Apply(Repeated);
 
 void BM_FullFrameSrcCopy(benchmark::State& state) {
   World& w = TheWorld();
@@ -193,11 +238,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if ((run.run_type == Run::RT_Iteration && run.repetitions <= 1) ||
           (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")) {
         times[name] = run.GetAdjustedRealTime();
+        if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+          ratios[name] = ratio->second.value;
+        }
       }
     }
     ConsoleReporter::ReportRuns(runs);
   }
   std::map<std::string, double> times;
+  std::map<std::string, double> ratios;
 };
 
 void PrintRatio(const RatioReporter& r, const std::string& ours, const std::string& theirs,
@@ -225,6 +274,10 @@ int main(int argc, char** argv) {
   PrintRatio(reporter, "BM_DrawSprite/32", "BM_SdlColorKeyBlit/32", 0.6);
   PrintRatio(reporter, "BM_DrawSprite/64", "BM_SdlColorKeyBlit/64", 0.6);
   PrintRatio(reporter, "BM_FullFrameSrcCopy", "BM_FullFrameMemcpy", 1.2);
+  for (const auto& [name, ratio] : reporter.ratios) {
+    std::printf("%-59s = %5.2fx  (aim <= 0.6x: %s)\n", name.c_str(), ratio,
+                ratio <= 0.6 ? "met" : "missed");
+  }
   benchmark::Shutdown();
   return 0;
 }

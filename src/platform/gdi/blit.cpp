@@ -53,6 +53,10 @@ void ForRows(D* dst, int32_t dstWidth, const S* src, int32_t srcWidth, const Cli
   D* d = dst + static_cast<size_t>(c.dy) * dw + static_cast<size_t>(c.dx);
   const S* s = src + static_cast<size_t>(c.sy) * sw + static_cast<size_t>(c.sx);
   for (int32_t r = 0; r < c.h; ++r, d += dw, s += sw) {
+    if (r + 2 < c.h) {
+      __builtin_prefetch(d + 2 * dw, 1);
+      __builtin_prefetch(d + 2 * dw + c.w - 1, 1);
+    }
     row(d, s, c.w);
   }
 }
