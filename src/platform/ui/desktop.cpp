@@ -44,6 +44,7 @@ void Desktop::Activate(Form& form) {
     zOrder_.erase(it);
     zOrder_.push_back(&form);
   }
+  KeepDialogsOnTop();
   backend_->FocusWindow(form);
   form.Invalidate();
   if (previous != nullptr) previous->Invalidate();
@@ -54,7 +55,16 @@ void Desktop::Activate(Form& form) {
 void Desktop::FormShown(Form& form) {
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
   zOrder_.push_back(&form);
+  KeepDialogsOnTop();
   backend_->ShowWindow(form);
+}
+
+void Desktop::KeepDialogsOnTop() {
+  // A dialog belongs to the window beneath it and stays over it, as the real backend asks the
+  // window manager to keep it; an activated main form does not cover it.
+  std::stable_partition(zOrder_.begin(), zOrder_.end(), [](const Form* f) {
+    return f->BorderStyle() != FormBorderStyle::FixedDialog;
+  });
 }
 
 void Desktop::FormHidden(Form& form) {

@@ -110,6 +110,7 @@ class Desktop {
   void MouseUp(Form& form, int32_t x, int32_t y);
   void UpdateTextInput();
   void ActivateTopmost();
+  void KeepDialogsOnTop();
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<TextRenderer> text_;

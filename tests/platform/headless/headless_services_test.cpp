@@ -207,6 +207,11 @@ TEST_F(Screen, ADialogShowsOverTheMainFormInItsPlace) {
   EXPECT_EQ(shot.At(clientX + 199, clientY + 99), 0x00FFFFu);
   EXPECT_NE(shot.At(clientX + 5, outer.y + 5), 0x404040u);  // its title bar
   EXPECT_EQ(shot.At(10, 10), 0x404040u);
+  // The main form clicked: it becomes the active form, and the dialog stays over it.
+  services.ClickAt(main, 10, 10);
+  services.Desktop().DoEvents();
+  EXPECT_EQ(services.Desktop().ActiveForm(), &main);
+  EXPECT_EQ(services.Screenshot().At(clientX, clientY), 0x00FFFFu);
   dialog.Hide();
   EXPECT_EQ(services.Screenshot().At(clientX, clientY), 0x404040u);
 }
