@@ -261,8 +261,16 @@ void SdlBackend::Present(Form& form) {
 }
 
 void SdlBackend::FocusWindow(Form& form) {
-  if (Window* window = WindowOf(form); window != nullptr && window->window != nullptr)
-    SDL_RaiseWindow(window->window);
+  Window* window = WindowOf(form);
+  if (window == nullptr || window->window == nullptr) return;
+  // A shown dialog stays over the main window: raising the main one would bury it where no
+  // window manager keeps the dialog on top.
+  if (form.BorderStyle() != FormBorderStyle::FixedDialog)
+    for (const Form* other : desktop_->ZOrder())
+      if (other != &form && other->Visible() &&
+          other->BorderStyle() == FormBorderStyle::FixedDialog)
+        return;
+  SDL_RaiseWindow(window->window);
 }
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
