@@ -105,11 +105,16 @@ HBrush CreateSolidBrush(ColorRef color);
 bool BitBlt(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, int32_t sx, int32_t sy,
             uint32_t rop);
 bool PatBlt(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, uint32_t rop);
-// Constant source alpha only (see BlendFunction); source and destination are colour bitmaps.
+// Constant source alpha only (see BlendFunction); source and destination are two different
+// colour bitmaps, and the source rectangle lies within the source (else false). A destination
+// of another size than the source stretches it, each pixel taking the source pixel under its
+// centre.
 bool AlphaBlend(Hdc dest, int32_t x, int32_t y, int32_t w, int32_t h, Hdc src, int32_t sx,
                 int32_t sy, int32_t sw, int32_t sh, uint32_t blendFunction);
 
 // ---- Shapes (right and bottom edges excluded; outline with the pen, fill with the brush) ------
+// A wide pen's outline lies inside the box. On a monochrome bitmap a colour draws as the nearer
+// of black and white.
 
 bool Ellipse(Hdc dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
 bool Rectangle(Hdc dc, int32_t left, int32_t top, int32_t right, int32_t bottom);
