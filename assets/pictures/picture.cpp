@@ -139,6 +139,27 @@ Image ToOpaque(const Canvas& canvas, Rgb under) {
   return out;
 }
 
+cairo_surface_t* ToSurface(const Image& image) {
+  cairo_surface_t* s =
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, image.Width(), image.Height());
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Rgb c = image.At(x, y);
+      const uint32_t px = 0xFF000000u | (static_cast<uint32_t>(c.r) << 16) |
+                          (static_cast<uint32_t>(c.g) << 8) | c.b;
+      unsigned char* p =
+          data + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * 4;
+      std::copy(reinterpret_cast<const unsigned char*>(&px),
+                reinterpret_cast<const unsigned char*>(&px) + 4, p);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
 void SetRgb(cairo_t* cr, Rgb c, double alpha) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }

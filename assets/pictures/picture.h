@@ -80,6 +80,9 @@ Image ToKeyed(const Canvas& canvas, const KeyOptions& options);
 // Every pixel opaque: the canvas laid over a solid colour.
 Image ToOpaque(const Canvas& canvas, Rgb under);
 
+// A Cairo image surface holding a copy of the pixels; the caller destroys it.
+cairo_surface_t* ToSurface(const Image& image);
+
 // Cairo helpers.
 void SetRgb(cairo_t* cr, Rgb c, double alpha = 1.0);
 Rgb Mix(Rgb a, Rgb b, double t);

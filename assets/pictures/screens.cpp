@@ -56,42 +56,107 @@ void BigShip(cairo_t* cr, double x, double y, double scale) {
   cairo_restore(cr);
 }
 
+// The coast and islands the flight begins over, in tile numbers of the background sheet.
+// clang-format off
+constexpr int kTitleGround[18][15] = {
+    {53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 69, 61, 61, 62, 53, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 53, 66, 67, 64, 70, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 53, 69, 64, 68, 53, 71, 53, 69, 61, 62, 71, 54},
+    {53, 53, 53, 53, 53, 72, 53, 69, 64, 62, 61, 64, 64, 64, 70},
+    {62, 53, 53, 53, 53, 69, 61, 61, 64, 64, 64, 64, 64, 64, 62},
+    {64, 61, 61, 61, 62, 53, 66, 64, 64, 64, 64, 64, 64, 64, 68},
+    {64, 64, 64, 64, 64, 62, 53, 66, 64, 64, 64, 64, 64, 68, 48},
+    {72, 72, 72, 72, 72, 72, 53, 53, 72, 72, 72, 72, 72, 48,  1},
+    {53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 48,  1,  0},
+    {53, 53, 53, 53, 53, 56, 56, 56, 56, 52, 53, 48,  1,  0,  0},
+    {56, 56, 56, 56, 57, 32, 49, 50, 51, 52, 48,  1,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 55, 56, 56, 48,  1,  0,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 32, 32, 33,  1,  0,  0,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 32, 32, 33,  1,  0,  0,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 32, 32, 33,  1,  0,  0,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 32, 32, 33,  1,  0,  0,  0,  0,  0},
+    {32, 32, 32, 32, 32, 32, 32, 32, 33,  1,  0,  0,  0,  0,  0},
+};
+// clang-format on
+
+void LayGround(cairo_t* cr) {
+  cairo_surface_t* tiles = ToSurface(DrawTileSheet());
+  for (int r = 0; r < 18; ++r) {
+    for (int c = 0; c < 15; ++c) {
+      const int t = kTitleGround[r][c];
+      cairo_save(cr);
+      cairo_rectangle(cr, c * 32, r * 32, 32, 32);
+      cairo_clip(cr);
+      cairo_set_source_surface(cr, tiles, c * 32 - (t % 20) * 32, r * 32 - (t / 20) * 32);
+      cairo_paint(cr);
+      cairo_restore(cr);
+    }
+  }
+  cairo_surface_destroy(tiles);
+}
+
+// The ship's shadow on the ground far below.
+void ShipShadow(cairo_t* cr, double x, double y, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_push_group(cr);
+  PaintShip(cr, 0, 0);
+  cairo_pattern_t* ship = cairo_pop_group(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0.45);
+  cairo_mask(cr, ship);
+  cairo_pattern_destroy(ship);
+  cairo_restore(cr);
+}
+
 }  // namespace
 
 Image DrawTitle() {
   Canvas canvas(480, 550);
   cairo_t* cr = canvas.Cr();
-  SetVerticalGradient(cr, 0, 550, Rgb{4, 6, 20}, Rgb{20, 34, 70});
+  LayGround(cr);
+  // Dusk over the coast: dark at the top for the name, clearer in the middle.
+  cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, 550);
+  cairo_pattern_add_color_stop_rgba(dusk, 0, 0.02, 0.03, 0.12, 0.88);
+  cairo_pattern_add_color_stop_rgba(dusk, 0.35, 0.02, 0.04, 0.14, 0.55);
+  cairo_pattern_add_color_stop_rgba(dusk, 0.7, 0.02, 0.04, 0.12, 0.45);
+  cairo_pattern_add_color_stop_rgba(dusk, 1, 0.01, 0.02, 0.08, 0.85);
+  cairo_set_source(cr, dusk);
   cairo_paint(cr);
-  Stars(cr, 480, 550, 220, 1);
-  // A planet's rim glowing low on the picture.
-  cairo_pattern_t* planet = cairo_pattern_create_radial(240, 1010, 560, 240, 1010, 600);
-  cairo_pattern_add_color_stop_rgba(planet, 0, 0.08, 0.2, 0.3, 1);
-  cairo_pattern_add_color_stop_rgba(planet, 0.8, 0.2, 0.6, 0.8, 1);
-  cairo_pattern_add_color_stop_rgba(planet, 1, 0.3, 0.8, 1, 0);
-  cairo_set_source(cr, planet);
-  cairo_arc(cr, 240, 1010, 600, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(planet);
+  cairo_pattern_destroy(dusk);
+  cairo_pattern_t* vignette = cairo_pattern_create_radial(240, 300, 160, 240, 300, 420);
+  cairo_pattern_add_color_stop_rgba(vignette, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(vignette, 1, 0, 0, 0.05, 0.7);
+  cairo_set_source(cr, vignette);
+  cairo_paint(cr);
+  cairo_pattern_destroy(vignette);
 
+  ShipShadow(cr, 282, 392, 2.6);
+  // Gatling fire streaking ahead of the ship.
+  for (int i = 0; i < 3; ++i) {
+    for (double dx : {-10.0, 10.0}) {
+      cairo_arc(cr, 240 + dx, 236 - i * 30, 3.2, 0, 2 * M_PI);
+      SetRgb(cr, Rgb{255, 255, 150});
+      cairo_fill(cr);
+    }
+  }
   BigShip(cr, 240, 330, 4.2);
   // Fighters peeling away on both sides.
   for (int i = 0; i < 2; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, i == 0 ? 92 : 388, 235);
+    cairo_translate(cr, i == 0 ? 92 : 388, 250);
     cairo_rotate(cr, i == 0 ? -0.5 : 0.5);
     cairo_scale(cr, 1.2, 1.2);
     PaintFighter(cr);
     cairo_restore(cr);
   }
 
-  PaintCaption(cr, "Quillon", 96, 240, 110, Rgb{40, 200, 255}, Rgb{10, 60, 150}, Rgb{200, 240, 255},
+  PaintCaption(cr, "Quillon", 96, 240, 104, Rgb{40, 200, 255}, Rgb{10, 60, 150}, Rgb{200, 240, 255},
                6);
-  PaintCaption(cr, "Quillon", 96, 240, 110, Rgb{255, 255, 255}, Rgb{60, 200, 255}, Rgb{8, 20, 50},
+  PaintCaption(cr, "Quillon", 96, 240, 104, Rgb{255, 255, 255}, Rgb{60, 200, 255}, Rgb{8, 20, 50},
                2.5);
-  PaintCaption(cr, "VERTICAL SHOOTING", 18, 240, 178, Rgb{255, 220, 140}, Rgb{255, 150, 60},
-               Rgb{20, 10, 10}, 1.5);
-  PaintCaption(cr, "PRESS ENTER", 24, 240, 490, Rgb{255, 255, 255}, Rgb{180, 230, 255},
+  PaintCaption(cr, "PRESS ENTER", 24, 240, 500, Rgb{255, 255, 255}, Rgb{180, 230, 255},
                Rgb{10, 20, 40}, 2);
   return ToOpaque(canvas, Rgb{0, 0, 0});
 }
