@@ -107,7 +107,7 @@ void PictureBox::Paint(Canvas& canvas, const PixelRect& bounds) {
   const PixelRect inner{bounds.x + border, bounds.y + border, bounds.w - 2 * border,
                         bounds.h - 2 * border};
   canvas.PushClip(inner);
-  canvas.Fill(inner, p_.backColor);  // beyond the image, should the box outgrow it
+  if (imageWidth_ < inner.w || imageHeight_ < inner.h) canvas.Fill(inner, p_.backColor);
   canvas.DrawBitmap(this, bitmap_, true, inner.x, inner.y);
   canvas.PopClip();
   canvas.PopClip();
