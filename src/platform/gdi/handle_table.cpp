@@ -22,8 +22,9 @@ HandleTable MakeTable() {
 }  // namespace
 
 HandleTable& Table() {
-  static HandleTable table = MakeTable();
-  return table;
+  // Never destroyed, so that a handle freed during the program's own teardown stays safe.
+  static HandleTable* const table = new HandleTable(MakeTable());
+  return *table;
 }
 
 Handle AddObject(Object object) {
