@@ -1,0 +1,95 @@
+#include "bench_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/form.h"
+
+namespace gamebench {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Removes the copies made by CopyOfProgramFolder when the program ends.
+struct CopiedFolders {
+  std::vector<fs::path> folders;
+  ~CopiedFolders() {
+    for (const fs::path& folder : folders) {
+      std::error_code ignored;
+      fs::remove_all(folder, ignored);
+    }
+  }
+};
+
+CopiedFolders& Copies() {
+  static CopiedFolders copies;
+  return copies;
+}
+
+int64_t StatusField(const std::string& status, const std::string& field) {
+  const size_t at = status.find(field + ":");
+  if (at == std::string::npos) {
+    return 0;
+  }
+  return std::strtoll(status.c_str() + at + field.size() + 1, nullptr, 10);
+}
+
+}  // namespace
+
+std::string CopyOfProgramFolder() {
+  std::string pattern = (fs::temp_directory_path() / "quillon-bench-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) {
+    return QUILLON_BENCH_PROGRAM_FOLDER;
+  }
+  const fs::path folder(name.data());
+  Copies().folders.push_back(folder);
+  const fs::path built(QUILLON_BENCH_PROGRAM_FOLDER);
+  for (const char* sub : {"bmp", "se"}) {
+    fs::copy(built / sub, folder / sub, fs::copy_options::recursive);
+  }
+  return folder.string() + "/";
+}
+
+ResidentSize ReadResidentSize() {
+  std::ifstream in("/proc/self/status");
+  const std::string status((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return {StatusField(status, "VmRSS"), StatusField(status, "VmHWM")};
+}
+
+bool ResetPeakResidentSize() {
+  std::ofstream out("/proc/self/clear_refs");
+  out << "5";
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+void ReactivateMainWindow(game::Game& g) {
+  ui::Form* dialog = g.hallOfFame.U2;
+  if (dialog == nullptr) {
+    return;
+  }
+  dialog->Show();
+  dialog->Hide();
+}
+
+}  // namespace gamebench
+
+namespace gamebench {
+
+void TimeKeepingReporter::ReportRuns(const std::vector<Run>& runs) {
+  for (const Run& run : runs) {
+    if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
+      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+  }
+  ConsoleReporter::ReportRuns(runs);
+}
+
+}  // namespace gamebench

@@ -1,0 +1,48 @@
+#pragma once
+// What the game benchmarks share: a private copy of the program's folders, the process's
+// resident size, and the main window's activations.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "game/game.h"
+
+namespace gamebench {
+
+// A fresh temporary copy of the built program's bmp/ and se/ folders, ending with '/': a run
+// may rewrite the score picture, and the build's own copy stays as built. Removed at exit.
+std::string CopyOfProgramFolder();
+
+struct ResidentSize {
+  int64_t currentKiB = 0;
+  int64_t peakKiB = 0;
+};
+// VmRSS and VmHWM of this process; zeros where /proc cannot be read.
+ResidentSize ReadResidentSize();
+// Starts the peak over from the current size; false where the kernel does not allow it.
+bool ResetPeakResidentSize();
+
+// The name dialog shows and hides again, so that the main window becomes the active form once
+// more and its Activate event runs the screen set-up.
+void ReactivateMainWindow(game::Game& g);
+
+}  // namespace gamebench
+
+namespace gamebench {
+
+// The console report, keeping each benchmark's real time per iteration for a ratio printed
+// after the run.
+class TimeKeepingReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override;
+  const std::map<std::string, double>& Times() const { return times_; }
+
+ private:
+  std::map<std::string, double> times_;
+};
+
+}  // namespace gamebench

@@ -1,0 +1,166 @@
+#include "worst_frame.h"
+
+#include "bench_support.h"
+#include "combat/explosions.h"
+#include "combat/items.h"
+#include "combat/ship.h"
+#include "combat/weapons.h"
+#include "platform/services.h"
+#include "shell/frame_loop.h"
+#include "shell/respawn.h"
+#include "stage/background.h"
+#include "stage/boss.h"
+#include "stage/enemies.h"
+#include "stage/enemy_shots.h"
+#include "stage/stage_script.h"
+
+namespace gamebench {
+
+namespace {
+
+constexpr int32_t kBossSetUpFrame = 10100;
+// Well after the last lowering step, so the boss stays where it is.
+constexpr int32_t kFightFrame = 12000;
+constexpr int32_t kTopLevel = 4;
+
+float Spread(int32_t i, int32_t n, int32_t extent) {
+  return static_cast<float>(extent) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
+}
+
+}  // namespace
+
+WorstFrame::WorstFrame(int32_t screenWidth, int32_t screenHeight) {
+  runner::RunOptions options;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
+  options.programFolder = CopyOfProgramFolder();
+  options.seed = 7;
+  // One frame at the boss's set-up frame builds its grid and work surface.
+  options.frames = 1;
+  options.startFrame = kBossSetUpFrame;
+  options.levels = std::array<int32_t, 3>{kTopLevel, kTopLevel, kTopLevel};
+  runner_ = std::make_unique<runner::GameRunner>(options);
+  const runner::RunResult result = runner_->Run();
+  if (result.end != runner::RunEnd::Frames || result.framesRun != 1) {
+    error_ = std::string("the set-up run ended early: ") + runner::RunEndName(result.end);
+    return;
+  }
+  game::Game& g = Game();
+  if (!g.combat.PlayerAlive || g.stage.BossState[stage::kBossLastRow] == 0) {
+    error_ = "the boss was not set up";
+    return;
+  }
+  g.shell.FrameCount = kFightFrame;
+  g.stage.BossState[stage::kBossHidden] = 0;
+  g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
+  FillPools();
+  // Z held: every frame tries to fire, and finds its pool full.
+  Services().PressKey(platform::kVkZ);
+  combat_ = g.combat;
+  stage_ = g.stage;
+  counters_.FrameCount = g.shell.FrameCount;
+  counters_.Score = g.shell.Score;
+  counters_.Lives = g.shell.Lives;
+  counters_.NextExtendScore = g.shell.NextExtendScore;
+  counters_.DeathTimer = g.shell.DeathTimer;
+  random_ = g.random;
+}
+
+void WorstFrame::FillPools() {
+  game::Game& g = Game();
+  combat::CombatState& c = g.combat;
+  stage::StageState& s = g.stage;
+  const int32_t w = g.shell.PlayWidth;
+  const int32_t h = g.shell.PlayHeight;
+  // Enemy shots stay above the ship's rows, so the frame is one of play, not of a lost ship.
+  const int32_t shotRows = h - 160;
+
+  for (int32_t i = 0; i < combat::kGatlingSlots; ++i) {
+    const combat::TVelocity v = combat::kGatlingFan[static_cast<size_t>(i % 11)];
+    c.GatlingShots[static_cast<size_t>(i)] = {Spread(i % 20, 20, w), Spread(i / 20, 5, h), v.VX,
+                                              v.VY};
+    c.GatlingOn[static_cast<size_t>(i)] = true;
+  }
+  c.Weapons[0].ShotCount = combat::kGatlingSlots;
+  for (int32_t i = 0; i < combat::kPlayerLaserSlots; ++i) {
+    const auto x = static_cast<int32_t>(Spread(i, combat::kPlayerLaserSlots, w));
+    c.PlayerLasers[static_cast<size_t>(i)] = {x, h / 4, h - 100, false};
+    c.PlayerLaserOn[static_cast<size_t>(i)] = true;
+  }
+  c.Weapons[1].ShotCount = combat::kPlayerLaserSlots;
+  for (int32_t i = 0; i < combat::kBubbleSlots; ++i) {
+    const auto x = static_cast<int32_t>(Spread(i, combat::kBubbleSlots, w));
+    c.Bubbles[static_cast<size_t>(i)] = {x, h / 2 + 40 * (i % 3), 11, 44, false, false};
+    c.BubbleOn[static_cast<size_t>(i)] = true;
+  }
+  c.Weapons[2].ShotCount = combat::kBubbleSlots;
+
+  for (int32_t i = 0; i < combat::kExplosionSlots; ++i) {
+    const auto x = static_cast<int32_t>(Spread(i % 10, 10, w));
+    const auto y = static_cast<int32_t>(Spread(i / 10, 5, h));
+    combat::SpawnExplosion(g, x, y, 1 + i % 5, 0);
+  }
+  // With every weapon at its top level no item drops, so the levels step aside meanwhile.
+  const std::array<combat::TWeapon, 3> weapons = c.Weapons;
+  for (combat::TWeapon& weapon : c.Weapons) {
+    weapon.Level = 0;
+  }
+  for (int32_t i = 0; i < combat::kItemSlots; ++i) {
+    combat::SpawnItem(g, static_cast<int32_t>(Spread(i, combat::kItemSlots, w)), h / 3);
+  }
+  c.Weapons = weapons;
+
+  for (int32_t i = 0; i < stage::kEnemyBulletSlots; ++i) {
+    s.EnemyBullets[static_cast<size_t>(i)] = {Spread(i % 20, 20, w), Spread(i / 20, 5, shotRows),
+                                              1.5f, 3.0f};
+    s.EnemyBulletOn[static_cast<size_t>(i)] = true;
+  }
+  s.EnemyShotCount[0] = stage::kEnemyBulletSlots;
+  for (int32_t i = 0; i < stage::kBossShotSlots; ++i) {
+    s.BossShots[static_cast<size_t>(i)] = {static_cast<int32_t>(Spread(i % 10, 10, w)),
+                                           static_cast<int32_t>(Spread(i / 10, 5, shotRows)), -1.0f,
+                                           4.0f, i};
+    s.BossShotOn[static_cast<size_t>(i)] = true;
+  }
+  s.EnemyShotCount[1] = stage::kBossShotSlots;
+  for (int32_t i = 0; i < stage::kEnemyLaserSlots; ++i) {
+    const auto x = static_cast<int32_t>(Spread(i % 10, 10, w));
+    const auto y = static_cast<int32_t>(Spread(i / 10, 5, shotRows));
+    s.EnemyLasers[static_cast<size_t>(i)] = {x, y + 24, x, y, 0.0f, 8.0f, 4};
+    s.EnemyLaserOn[static_cast<size_t>(i)] = true;
+  }
+  s.EnemyShotCount[2] = stage::kEnemyLaserSlots;
+}
+
+void WorstFrame::Restore() {
+  game::Game& g = Game();
+  g.combat = combat_;
+  g.stage = stage_;
+  g.shell.FrameCount = counters_.FrameCount;
+  g.shell.Score = counters_.Score;
+  g.shell.Lives = counters_.Lives;
+  g.shell.NextExtendScore = counters_.NextExtendScore;
+  g.shell.DeathTimer = counters_.DeathTimer;
+  g.random = random_;
+  Services().ClearSoundCommands();
+}
+
+void WorstFrame::Run() {
+  game::Game& g = Game();
+  // The frame loop's twelve steps, in its order.
+  shell::CheckExtraLife(g);
+  combat::CheckWeaponSwitch(g);
+  stage::ScrollBackground(g);
+  shell::UpdateRespawn(g);
+  stage::RunStageScript(g);
+  stage::UpdateEnemies(g);
+  stage::UpdateEnemyShots(g);
+  combat::UpdateExplosions(g);
+  combat::UpdateItems(g);
+  combat::UpdatePlayerShip(g);
+  combat::FireWeapon(g);
+  combat::UpdatePlayerShots(g);
+  shell::PresentFrame(g);
+}
+
+}  // namespace gamebench
