@@ -109,6 +109,9 @@ RunResult GameRunner::Run() {
   if (!Start()) {
     return result_;
   }
+  if (options_.titleScreenshot) {
+    result_.titleScreenshot = services_->Screenshot();
+  }
   services_->TapKey(platform::kVkReturn);
   try {
     services_->Desktop().DoEvents();
@@ -174,6 +177,9 @@ void GameRunner::AfterPresent() {
   }
   if (options_.dumpFrames.contains(frame_)) {
     result_.dumps.emplace_back(frame_, DumpState(*game_));
+  }
+  if (options_.screenshotFrames.contains(frame_)) {
+    result_.screenshots.emplace_back(frame_, services_->Screenshot());
   }
   ++frame_;
   result_.framesRun = frame_;

@@ -38,6 +38,9 @@ struct RunOptions {
   bool digests = false;
   std::set<int32_t> pictureFrames;
   std::set<int32_t> dumpFrames;
+  // The whole screen as the player sees it: before the game starts, and after chosen frames.
+  bool titleScreenshot = false;
+  std::set<int32_t> screenshotFrames;
   // The fake clock's first reading.
   uint32_t startTick = 0;
   // For tests: called before each frame's steps, after the keys of that frame are set.
@@ -55,6 +58,8 @@ struct RunResult {
   // (frame, picture) and (frame, JSON) in frame order.
   std::vector<std::pair<int32_t, platform::RgbImage>> pictures;
   std::vector<std::pair<int32_t, std::string>> dumps;
+  platform::RgbImage titleScreenshot;
+  std::vector<std::pair<int32_t, platform::RgbImage>> screenshots;
 };
 
 const char* RunEndName(RunEnd end);

@@ -28,6 +28,9 @@ constexpr const char* kUsage =
     "  --bmp N[,N...]       write these frames' back buffer as BMP files\n"
     "  --bmp-prefix PREFIX  file names of those: PREFIX + frame + .bmp (frame_)\n"
     "  --dump N[,N...]      the game state after these frames as JSON lines\n"
+    "  --screenshots N[,N...] the whole screen after these frames as BMP files\n"
+    "                       (PREFIX + screen_ + frame + .bmp)\n"
+    "  --title-shot FILE    the whole screen before the game starts, as a BMP file\n"
     "  --dump-file FILE     where the JSON lines go (standard output)\n";
 
 int32_t ToInt(std::string_view text, const char* what) {
@@ -54,6 +57,7 @@ struct Outputs {
   std::string digests;
   std::string bmpPrefix = "frame_";
   std::string dumpFile;
+  std::string titleShot;
 };
 
 runner::RunOptions ParseArguments(int argc, char** argv, Outputs& out) {
@@ -113,6 +117,13 @@ runner::RunOptions ParseArguments(int argc, char** argv, Outputs& out) {
       for (const int32_t f : ToInts(value, "--dump")) {
         options.dumpFrames.insert(f);
       }
+    } else if (arg == "--screenshots") {
+      for (const int32_t f : ToInts(value, "--screenshots")) {
+        options.screenshotFrames.insert(f);
+      }
+    } else if (arg == "--title-shot") {
+      out.titleShot = value;
+      options.titleScreenshot = true;
     } else if (arg == "--dump-file") {
       out.dumpFile = value;
     } else {
@@ -159,6 +170,15 @@ int main(int argc, char** argv) {
       if (!picture.SaveBmp(path)) {
         throw std::runtime_error("cannot write " + path);
       }
+    }
+    for (const auto& [frame, picture] : result.screenshots) {
+      const std::string path = out.bmpPrefix + "screen_" + std::to_string(frame) + ".bmp";
+      if (!picture.SaveBmp(path)) {
+        throw std::runtime_error("cannot write " + path);
+      }
+    }
+    if (!out.titleShot.empty() && !result.titleScreenshot.SaveBmp(out.titleShot)) {
+      throw std::runtime_error("cannot write " + out.titleShot);
     }
     if (!result.dumps.empty()) {
       std::string lines;

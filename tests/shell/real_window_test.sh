@@ -45,10 +45,11 @@ cp -r "$build/bmp" "$build/se" "$game_dir/"
 [ -f "$build/README.md" ] && cp "$build/README.md" "$game_dir/"
 score="$game_dir/bmp/tokuten.bmp"
 
-# Waits (bounded) for a visible window named Quillon and prints its id.
+# Waits (bounded) for a window named Quillon and prints its id. The window tree is read with
+# xwininfo: message boxes name themselves in UTF-8 only, which xdotool's search does not read.
 wait_for_window() {
   timeout -k 5 "${1:-20}" bash -c \
-    'until id=$(xdotool search --onlyvisible --name "^Quillon$" 2>/dev/null | head -n1) && [ -n "$id" ]; do sleep 0.2; done; echo "$id"'
+    'until id=$(xwininfo -root -tree 2>/dev/null | awk "/\"Quillon\": /{print \$1; exit}") && [ -n "$id" ]; do sleep 0.2; done; echo "$id"'
 }
 
 # Width of a window in pixels.
@@ -69,13 +70,12 @@ start_game() {
   game_pid=$!
 }
 
-# Waits (bounded) for the game to end and prints its exit status.
+# Waits (bounded) for the game to end; its exit status goes to $status.
 wait_for_exit() {
-  local status=0
+  status=0
   timeout -k 5 "${1:-20}" tail --pid="$game_pid" -f /dev/null || fail "the game did not end"
   wait "$game_pid" || status=$?
   game_pid=""
-  echo "$status"
 }
 
 key() {
@@ -114,7 +114,7 @@ changed="$(pixels_differing "$work/title.png" "$work/playing.png" 480x550+200+80
 
 echo "== Esc ends the program and rewrites the score picture"
 key "$win" Escape
-status="$(wait_for_exit 20)"
+wait_for_exit 20
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"
 after_mtime="$(stat -c %y "$score")"
 [ "$before_mtime" != "$after_mtime" ] || fail "the score picture was not rewritten"
@@ -124,7 +124,7 @@ start_game
 win="$(wait_for_window 30)" || fail "no main window at the second start"
 [ "$(window_width "$win")" -eq 1920 ] || fail "the second start showed no main window"
 key "$win" Escape
-status="$(wait_for_exit 20)"
+wait_for_exit 20
 [ "$status" -eq 0 ] || fail "exit status $status after the second Esc"
 
 echo "== a missing sound file stops the start"
@@ -136,7 +136,7 @@ width="$(window_width "$box")"
 [ "$width" -lt 1920 ] || fail "a full-screen window showed instead of the message box"
 import -window "$box" "$work/box.png"
 key "$box" Return
-status="$(wait_for_exit 20)"
+wait_for_exit 20
 [ "$status" -ne 0 ] || fail "a failed start ended with status 0"
 written_after="$(stat -c %y "$score")"
 [ "$written_before" = "$written_after" ] || fail "a failed start wrote the score picture"
