@@ -159,6 +159,68 @@ TEST(DroneSheet, EyeLooksAlongEachDirection) {
   }
 }
 
+// The swept wings put the fighter's mass behind its middle, so the nose points away from the
+// mass's centre. Cell 0 heads left, the way the fighter flies in; each next cell is turned 15
+// degrees further clockwise on the screen, the way it circles.
+TEST(FighterSheet, TurnsFifteenDegreesClockwisePerCell) {
+  SDL_Init(0);
+  const auto pixels = ReadPicture(RuntimeDir() / "bmp" / "teki0.bmp");
+  ASSERT_TRUE(pixels.has_value());
+  for (int n = 0; n < 24; ++n) {
+    const int x0 = (n % 6) * 64, y0 = (n / 6) * 64;
+    double sx = 0, sy = 0;
+    int count = 0;
+    for (int y = 0; y < 64; ++y) {
+      for (int x = 0; x < 64; ++x) {
+        if (IsKey(pixels->At(x0 + x, y0 + y), kBlue)) continue;
+        sx += x + 0.5 - 32;
+        sy += y + 0.5 - 32;
+        ++count;
+      }
+    }
+    ASSERT_GT(count, 0);
+    // Screen angles with y down: left is 180 degrees, up 270, right 0, down 90.
+    const double heading = std::atan2(-sy, -sx) * 180.0 / M_PI;
+    const double expected = 180.0 + 15.0 * n;
+    const double off = std::remainder(heading - expected, 360.0);
+    EXPECT_LT(std::abs(off), 5.0) << "cell " << n << " heads " << heading;
+  }
+}
+
+// Rows of the ship sheet are the vertical move: climbing burns the longest flame below the
+// tail, sinking the shortest. Columns are the horizontal move: the two banking columns mirror
+// each other and differ from the level one.
+TEST(ShipSheet, RowsShowThrustAndColumnsShowBanking) {
+  SDL_Init(0);
+  const auto pixels = ReadPicture(RuntimeDir() / "bmp" / "Jiki.bmp");
+  ASSERT_TRUE(pixels.has_value());
+  auto opaque = [&](int cell, int x, int y) {
+    return !IsKey(pixels->At((cell % 3) * 32 + x, (cell / 3) * 32 + y), kBlue);
+  };
+  for (int col = 0; col < 3; ++col) {
+    int flame[3] = {0, 0, 0};
+    for (int row = 0; row < 3; ++row) {
+      for (int y = 26; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) flame[row] += opaque(row * 3 + col, x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(flame[0], flame[1]) << "column " << col;
+    EXPECT_GT(flame[1], flame[2]) << "column " << col;
+  }
+  for (int row = 0; row < 3; ++row) {
+    int mirrored = 0, differsFromLevel = 0;
+    for (int y = 0; y < 32; ++y) {
+      for (int x = 0; x < 32; ++x) {
+        const bool left = opaque(row * 3, x, y);
+        mirrored += left == opaque(row * 3 + 2, 31 - x, y) ? 1 : 0;
+        differsFromLevel += left != opaque(row * 3 + 1, x, y) ? 1 : 0;
+      }
+    }
+    EXPECT_GT(mirrored, 32 * 32 * 97 / 100) << "row " << row;
+    EXPECT_GT(differsFromLevel, 20) << "row " << row;
+  }
+}
+
 std::string Bytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
