@@ -4,6 +4,7 @@
 #include "halloffame/name_dialog.h"
 
 #include <array>
+#include <exception>
 #include <vector>
 
 #include "platform/text/code_page.h"
@@ -63,7 +64,12 @@ ui::Form& CreateNameDialog(game::Game& g, gdi::HBitmap background) {
   text1.OnChange = [&text1] {
     // The name must fit the panel's one-line label; what would run past it is not taken.
     size_t caret = text1.CaretPosition();
-    std::string fitted = FitNameToPanel(text1.Text(), caret);
+    std::string fitted;
+    try {
+      fitted = FitNameToPanel(text1.Text(), caret);
+    } catch (const std::exception&) {
+      return;  // no code page to measure with: the save's own guard still holds
+    }
     if (fitted != text1.Text()) {
       text1.SetText(std::move(fitted));
       text1.SetCaretPosition(caret);

@@ -53,8 +53,17 @@ bool ReplaceFileContents(const std::string& path, const std::vector<uint8_t>& by
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     ::unlink(temp.c_str());
+    return false;
   }
-  return ok;
+  // The new name itself reaches the disk with the folder.
+  const size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (folderFd >= 0) {
+    ::fsync(folderFd);
+    ::close(folderFd);
+  }
+  return true;
 }
 
 }  // namespace halloffame
