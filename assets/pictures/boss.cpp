@@ -41,52 +41,66 @@ void Rivet(cairo_t* cr, double x, double y, double r) {
   cairo_fill(cr);
 }
 
-// The armour panel of one part; lit shows its warning lights on.
+// The armour panel of one part: a chamfered block with a twin-barrelled turret aimed down at
+// the ship; lit shows its sensor and running lights on.
 void PaintPart(cairo_t* cr, bool lit) {
+  // The seam between panels and the plate's bevel.
   cairo_rectangle(cr, 0, 0, 32, 32);
-  SetVerticalGradient(cr, 0, 32, Mix(kSteel, kSteelLight, 0.25), Mix(kSteel, kSteelDark, 0.3));
+  SetRgb(cr, Rgb{22, 24, 32});
   cairo_fill(cr);
-  Bevel(cr, 0, 0, 32, 32, 2, kSteelLight, kSteelDark);
-  // Seam lines cut the plate into a cross of smaller plates.
-  SetRgb(cr, Mix(kSteel, kSteelDark, 0.6));
+  cairo_rectangle(cr, 1, 1, 30, 30);
+  SetVerticalGradient(cr, 1, 31, Rgb{92, 100, 118}, Rgb{52, 56, 70});
+  cairo_fill(cr);
+  Bevel(cr, 1, 1, 30, 30, 1.5, Rgb{150, 160, 178}, Rgb{30, 32, 42});
+  // Raised octagonal block.
+  PolyPath(cr, {{9, 4}, {23, 4}, {28, 9}, {28, 23}, {23, 28}, {9, 28}, {4, 23}, {4, 9}});
+  SetVerticalGradient(cr, 4, 28, Rgb{124, 132, 150}, Rgb{66, 70, 86});
+  cairo_fill_preserve(cr);
+  SetRgb(cr, Rgb{26, 28, 36});
   cairo_set_line_width(cr, 1);
-  cairo_move_to(cr, 2, 9.5);
-  cairo_line_to(cr, 30, 9.5);
-  cairo_move_to(cr, 2, 22.5);
-  cairo_line_to(cr, 30, 22.5);
   cairo_stroke(cr);
-  for (double x : {5.5, 26.5}) {
-    for (double y : {5.5, 26.5}) Rivet(cr, x, y, 1.5);
+  PolyPath(cr, {{9.5, 4.8}, {22.5, 4.8}, {27.2, 9.5}, {26.2, 10}, {22, 6}, {10, 6}});
+  SetRgb(cr, Rgb{176, 184, 200});
+  cairo_fill(cr);
+  for (double x : {3.2, 28.8}) {
+    for (double y : {3.2, 28.8}) Rivet(cr, x, y, 1.2);
   }
-  // Gun turret: a dome with its barrel down toward the ship.
-  cairo_rectangle(cr, 14.5, 16, 3, 12);
-  SetRgb(cr, Rgb{30, 32, 40});
-  cairo_fill(cr);
-  cairo_rectangle(cr, 15.2, 16, 1, 11);
-  SetRgb(cr, Rgb{110, 116, 130});
-  cairo_fill(cr);
-  cairo_pattern_t* dome = cairo_pattern_create_radial(14, 13, 1, 16, 16, 7);
-  cairo_pattern_add_color_stop_rgb(dome, 0, 0.85, 0.88, 0.92);
-  cairo_pattern_add_color_stop_rgb(dome, 0.6, 0.42, 0.46, 0.54);
-  cairo_pattern_add_color_stop_rgb(dome, 1, 0.16, 0.17, 0.22);
-  cairo_set_source(cr, dome);
-  cairo_arc(cr, 16, 16, 6.5, 0, 2 * M_PI);
-  cairo_fill(cr);
-  cairo_pattern_destroy(dome);
-  // Sensor eye and two warning lights.
-  const Rgb eye = lit ? Rgb{255, 240, 120} : Rgb{150, 40, 30};
-  cairo_arc(cr, 16, 16, 2, 0, 2 * M_PI);
-  SetRgb(cr, eye);
-  cairo_fill(cr);
-  for (double x : {5.5, 26.5}) {
-    cairo_rectangle(cr, x - 2, 14.5, 4, 3);
-    SetRgb(cr, lit ? Rgb{255, 90, 60} : Rgb{90, 30, 30});
+  // Running lights in the corners of the block.
+  const Rgb run = lit ? Rgb{255, 120, 70} : Rgb{110, 40, 36};
+  for (double x : {8.0, 24.0}) {
+    cairo_rectangle(cr, x - 1.5, 24, 3, 2);
+    SetRgb(cr, run);
     cairo_fill(cr);
-    if (lit) {
-      cairo_rectangle(cr, x - 1, 15, 2, 1.5);
-      SetRgb(cr, Rgb{255, 230, 200});
-      cairo_fill(cr);
-    }
+  }
+  // Twin barrels toward the ship below.
+  for (double x : {13.0, 19.0}) {
+    cairo_rectangle(cr, x - 1.5, 16, 3, 14);
+    SetRgb(cr, Rgb{24, 26, 32});
+    cairo_fill(cr);
+    cairo_rectangle(cr, x - 0.7, 16, 1, 13);
+    SetRgb(cr, Rgb{120, 126, 140});
+    cairo_fill(cr);
+  }
+  // Dome.
+  cairo_pattern_t* dome = cairo_pattern_create_radial(13.5, 12.5, 1, 16, 15, 7.5);
+  cairo_pattern_add_color_stop_rgb(dome, 0, 0.82, 0.85, 0.9);
+  cairo_pattern_add_color_stop_rgb(dome, 0.55, 0.36, 0.39, 0.47);
+  cairo_pattern_add_color_stop_rgb(dome, 1, 0.12, 0.13, 0.17);
+  cairo_set_source(cr, dome);
+  cairo_arc(cr, 16, 15, 7, 0, 2 * M_PI);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(dome);
+  SetRgb(cr, Rgb{20, 20, 28});
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // Sensor slit.
+  cairo_rectangle(cr, 12.5, 16, 7, 2.2);
+  SetRgb(cr, lit ? Rgb{255, 245, 150} : Rgb{170, 40, 30});
+  cairo_fill(cr);
+  if (lit) {
+    cairo_rectangle(cr, 14, 16.4, 4, 1.2);
+    SetRgb(cr, Rgb{255, 255, 240});
+    cairo_fill(cr);
   }
 }
 
@@ -210,9 +224,22 @@ Image DrawBossBody() {
   }
   // The core housing: one heavy block with the shut iris at its centre.
   cairo_rectangle(cr, 192, 0, 128, 128);
-  SetVerticalGradient(cr, 0, 128, Rgb{120, 128, 146}, Rgb{62, 66, 80});
+  SetVerticalGradient(cr, 0, 128, Rgb{104, 110, 128}, Rgb{46, 48, 62});
   cairo_fill(cr);
   Bevel(cr, 192, 0, 128, 128, 4, kSteelLight, kSteelDark);
+  // Armoured ribs fanning out from the core.
+  cairo_save(cr);
+  cairo_rectangle(cr, 196, 4, 120, 110);
+  cairo_clip(cr);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 + M_PI / 8;
+    cairo_move_to(cr, kCoreX + std::cos(a) * 50, kCoreY + std::sin(a) * 50);
+    cairo_line_to(cr, kCoreX + std::cos(a) * 80, kCoreY + std::sin(a) * 80);
+  }
+  SetRgb(cr, Rgb{36, 38, 50});
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
   for (double x : {202.0, 310.0}) {
     for (double y : {10.0, 118.0}) Rivet(cr, x, y, 3);
   }
@@ -229,6 +256,10 @@ Image DrawBossBody() {
     cairo_fill(cr);
   }
   cairo_restore(cr);
+  // A ring of warning light around the shut iris.
+  cairo_arc(cr, kCoreX, kCoreY, 53, 0, 2 * M_PI);
+  SetRgb(cr, Rgb{150, 30, 90});
+  cairo_fill(cr);
   cairo_arc(cr, kCoreX, kCoreY, 50, 0, 2 * M_PI);
   SetRgb(cr, Rgb{28, 28, 36});
   cairo_fill(cr);
