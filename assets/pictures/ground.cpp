@@ -101,7 +101,7 @@ class Bumps {
   std::vector<Spot> spots_;
 };
 
-struct Noises {
+struct Textures {
   Bumps crowns{907, 16, 4.5, 7.5};
   Bumps boulders{908, 3, 1.4, 2.6};
   Bumps scrub{909, 3, 2.0, 3.4};
@@ -114,27 +114,22 @@ struct Noises {
   PeriodicNoise grain{906, 32};
 };
 
-const Noises& TheNoises() {
-  static const Noises noises;  // read-only once built
-  return noises;
-}
-
 Rgb Lerp(Rgb a, Rgb b, double t) { return Mix(a, b, std::clamp(t, 0.0, 1.0)); }
 
-Rgb SeaColour(double x, double y, const Noises& n) {
+Rgb SeaColour(double x, double y, const Textures& n) {
   const double waves = 0.5 + 0.5 * std::sin((x * 2 + y * 4) * M_PI / kTile + 6 * n.sea.At(x, y));
   Rgb c = Lerp(Rgb{26, 54, 80}, Rgb{34, 68, 94}, n.sea.At(x, y));
   if (waves > 0.93) c = Lerp(c, Rgb{60, 96, 118}, (waves - 0.93) / 0.07);
   return c;
 }
 
-Rgb GrassColour(double x, double y, const Noises& n) {
+Rgb GrassColour(double x, double y, const Textures& n) {
   const double v = n.grass.At(x, y);
   Rgb c = Lerp(Rgb{62, 86, 50}, Rgb{84, 106, 60}, v);
   return Lerp(c, Rgb{96, 102, 64}, (n.grain.At(x, y) - 0.7) * 2);
 }
 
-Rgb JungleColour(double x, double y, const Noises& n) {
+Rgb JungleColour(double x, double y, const Textures& n) {
   // Crowns of trees, lit from the upper left, with dark gaps between them.
   const Bump crown = n.crowns.At(x, y);
   const double v = n.jungle.At(x, y);
@@ -143,7 +138,7 @@ Rgb JungleColour(double x, double y, const Noises& n) {
   return Lerp(Lerp(Rgb{30, 58, 38}, Rgb{36, 66, 42}, v), Rgb{78, 112, 62}, light);
 }
 
-Rgb RockColour(double x, double y, const Noises& n, bool face) {
+Rgb RockColour(double x, double y, const Textures& n, bool face) {
   const double v = n.rock.At(x, y);
   if (face) {
     // Bands of strata, 8 pixels apart, wavering a little.
@@ -175,7 +170,7 @@ Rgb RockColour(double x, double y, const Noises& n, bool face) {
   return c;
 }
 
-Rgb Texture(Ground g, double x, double y, const Noises& n, bool face) {
+Rgb Texture(Ground g, double x, double y, const Textures& n, bool face) {
   switch (g) {
     case Ground::kSea:
       return SeaColour(x, y, n);
@@ -220,8 +215,16 @@ Rgb Shore(Ground top, Ground next, double margin, Rgb base) {
 
 }  // namespace
 
-void PaintGround(cairo_surface_t* tile, const TileGround& ground) {
-  const Noises& n = TheNoises();
+struct GroundPainter::Noises {
+  Textures textures;
+};
+
+GroundPainter::GroundPainter() : noises_(std::make_unique<Noises>()) {}
+
+GroundPainter::~GroundPainter() = default;
+
+void GroundPainter::Paint(cairo_surface_t* tile, const TileGround& ground) const {
+  const Textures& n = noises_->textures;
   const auto tl = Weights(ground.topLeft), tr = Weights(ground.topRight);
   const auto bl = Weights(ground.bottomLeft), br = Weights(ground.bottomRight);
   cairo_surface_flush(tile);

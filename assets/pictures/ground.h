@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 #include "pictures/picture.h"
@@ -34,7 +35,19 @@ struct TileGround {
   bool cliffFace = false;  // rock shows its banded face instead of the plateau top
 };
 
-// Fills the 32 x 32 surface (image format ARGB32) with the blended ground.
-void PaintGround(cairo_surface_t* tile, const TileGround& ground);
+// Paints blended ground; holds the textures' noise, built once for the whole sheet.
+class GroundPainter {
+ public:
+  GroundPainter();
+  ~GroundPainter();
+  GroundPainter(const GroundPainter&) = delete;
+  GroundPainter& operator=(const GroundPainter&) = delete;
+  // Fills the 32 x 32 surface (image format ARGB32) with the blended ground.
+  void Paint(cairo_surface_t* tile, const TileGround& ground) const;
+
+ private:
+  struct Noises;
+  std::unique_ptr<Noises> noises_;
+};
 
 }  // namespace picturegen
