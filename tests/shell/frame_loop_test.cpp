@@ -279,6 +279,35 @@ TEST(FrameLoop, EscHeldDuringAGameEndsTheProgramWithStatusZero) {
   EXPECT_EQ(CountCommands(game.Services(), "close all"), 1);
 }
 
+TEST(FrameLoop, EnterInTheMainWindowWhileTheNameDialogIsOpenStartsAGameAndRecordsNoName) {
+  AssetCopy assets;
+  runner::RunOptions options = Options(assets, 1000);
+  options.beforeFrame = [](game::Game& g, int32_t frame) {
+    if (frame == 2) {
+      g.shell.IsCleared = true;  // the first game ends with the clear
+    }
+    if (frame == 6) {
+      throw shell::GameFault("enough of the second game");
+    }
+  };
+  runner::GameRunner game(options);
+  ASSERT_EQ(game.Run().end, runner::RunEnd::Cleared);
+  game::Game& g = game.Game();
+  ASSERT_NE(g.hallOfFame.U2, nullptr);
+  ASSERT_TRUE(g.hallOfFame.U2->Visible());
+  const std::vector<std::string> table = g.hallOfFame.ScoreData;
+  g.hallOfFame.Text1->SetText("ZED");
+
+  game.Services().Desktop().Activate(*g.shell.U1);  // the player clicks the main window
+  game.Services().TapKey(platform::kVkReturn);
+  game.Services().Desktop().DoEvents();
+
+  EXPECT_FALSE(g.hallOfFame.U2->Visible());
+  EXPECT_FALSE(g.shell.IsCleared);
+  EXPECT_EQ(g.shell.FrameCount, 3);  // frames 3 to 5 of the run were the new game's
+  EXPECT_EQ(g.hallOfFame.ScoreData, table);
+}
+
 TEST(StartNewGame, ResetsTheGameAndKeepsTheWeaponInUse) {
   AssetCopy assets;
   runner::RunOptions options = Options(assets, 0);
