@@ -80,11 +80,30 @@ constexpr int kTitleGround[18][15] = {
 };
 // clang-format on
 
-void LayGround(cairo_t* cr) {
+// The islands the name dialog looks down on, lit by the victory's fireworks.
+// clang-format off
+constexpr int kDialogGround[12][20] = {
+    {53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 53, 53, 53, 69, 61, 61, 62, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 53, 53, 53, 53, 66, 67, 64, 70, 53, 53, 53, 53, 53, 53, 53, 53, 53},
+    {53, 53, 53, 53, 53, 53, 53, 69, 64, 68, 53, 71, 53, 69, 61, 62, 71, 54, 52, 57},
+    {60, 61, 62, 53, 53, 53, 53, 53, 72, 53, 69, 64, 62, 61, 64, 64, 64, 70, 57, 32},
+    {64, 64, 64, 62, 53, 53, 53, 53, 69, 61, 61, 64, 64, 64, 64, 64, 64, 62, 51, 32},
+    {64, 64, 64, 64, 61, 61, 61, 62, 53, 66, 64, 64, 64, 64, 64, 64, 64, 68, 48,  1},
+    {66, 64, 64, 64, 64, 64, 64, 64, 62, 53, 66, 64, 64, 64, 64, 64, 68, 48,  1,  0},
+    {53, 72, 72, 72, 72, 72, 72, 72, 72, 53, 53, 72, 72, 72, 72, 72, 48,  1,  0,  0},
+    {53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 53, 48,  1,  0,  0,  0},
+    {53, 53, 53, 53, 53, 53, 53, 53, 56, 56, 56, 56, 52, 53, 48,  1,  0,  0,  0,  0},
+    {56, 56, 56, 56, 56, 56, 56, 57, 32, 49, 50, 51, 52, 48,  1,  0,  0,  0,  0,  0},
+};
+// clang-format on
+
+template <size_t Rows, size_t Columns>
+void LayGround(cairo_t* cr, const int (&map)[Rows][Columns]) {
   cairo_surface_t* tiles = ToSurface(DrawTileSheet());
-  for (int r = 0; r < 18; ++r) {
-    for (int c = 0; c < 15; ++c) {
-      const int t = kTitleGround[r][c];
+  for (int r = 0; r < static_cast<int>(Rows); ++r) {
+    for (int c = 0; c < static_cast<int>(Columns); ++c) {
+      const int t = map[r][c];
       cairo_save(cr);
       cairo_rectangle(cr, c * 32, r * 32, 32, 32);
       cairo_clip(cr);
@@ -115,7 +134,7 @@ void ShipShadow(cairo_t* cr, double x, double y, double scale) {
 Image DrawTitle() {
   Canvas canvas(480, 550);
   cairo_t* cr = canvas.Cr();
-  LayGround(cr);
+  LayGround(cr, kTitleGround);
   // Dusk over the coast: dark at the top for the name, clearer in the middle.
   cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, 550);
   cairo_pattern_add_color_stop_rgba(dusk, 0, 0.02, 0.03, 0.12, 0.88);
@@ -164,15 +183,21 @@ Image DrawTitle() {
 Image DrawDialog() {
   Canvas canvas(640, 422);
   cairo_t* cr = canvas.Cr();
-  SetVerticalGradient(cr, 0, 380, Rgb{8, 10, 30}, Rgb{40, 30, 70});
+  LayGround(cr, kDialogGround);
+  // Night over the coast, darkest at the top where the words are.
+  cairo_pattern_t* night = cairo_pattern_create_linear(0, 0, 0, 380);
+  cairo_pattern_add_color_stop_rgba(night, 0, 0.02, 0.02, 0.1, 0.9);
+  cairo_pattern_add_color_stop_rgba(night, 1, 0.04, 0.03, 0.14, 0.62);
+  cairo_set_source(cr, night);
   cairo_paint(cr);
-  Stars(cr, 640, 380, 160, 2);
-  Firework(cr, 130, 110, 70, Rgb{255, 120, 160}, 3);
-  Firework(cr, 520, 90, 80, Rgb{120, 220, 255}, 4);
-  Firework(cr, 470, 250, 50, Rgb{255, 230, 120}, 5);
-  Firework(cr, 170, 280, 46, Rgb{160, 255, 160}, 6);
-  BigShip(cr, 320, 250, 3.0);
-  PaintCaption(cr, "CONGRATULATIONS!", 46, 320, 60, Rgb{255, 255, 230}, Rgb{255, 170, 30},
+  cairo_pattern_destroy(night);
+  Stars(cr, 640, 380, 90, 2);
+  Firework(cr, 120, 120, 72, Rgb{255, 120, 160}, 3);
+  Firework(cr, 525, 100, 84, Rgb{120, 220, 255}, 4);
+  Firework(cr, 480, 262, 52, Rgb{255, 230, 120}, 5);
+  Firework(cr, 160, 282, 48, Rgb{160, 255, 160}, 6);
+  BigShip(cr, 320, 238, 3.0);
+  PaintCaption(cr, "CONGRATULATIONS!", 46, 320, 58, Rgb{255, 255, 230}, Rgb{255, 170, 30},
                Rgb{30, 10, 10}, 3);
   PaintCaption(cr, "THE FORTRESS HAS FALLEN", 22, 320, 340, Rgb{220, 240, 255}, Rgb{140, 200, 255},
                Rgb{10, 10, 30}, 2);
