@@ -156,16 +156,18 @@ void AddKeyLegend(game::Game& g, ui::Form& u1) {
                         {"武器変更", "Xキー"},
                         {"弾発射", "Zキー"},
                         {"終了", "Escキー"}};
+  // Actions at Left 120 (Label1 to Label5), their keys at Left 1300 (Label44 to Label48).
+  const auto addLegendText = [&](const std::string& name, const char* caption, float left,
+                                 float top) {
+    ui::Label& label = AddText(u1, name, caption, left, top, 1150, 300, kWhite, &frame1);
+    label.SetBackStyle(ui::BackStyle::Opaque);
+    label.SetBackColor(kDarkGrey);
+  };
   float top = 240;
   int32_t n = 1;
   for (const Line& line : lines) {
-    for (const auto& [name, caption, left, width] :
-         {std::tuple{"Label" + std::to_string(n), line.action, 120.0f, 1150.0f},
-          std::tuple{"Label" + std::to_string(n + 43), line.key, 1300.0f, 1150.0f}}) {
-      ui::Label& label = AddText(u1, name, caption, left, top, width, 300, kWhite, &frame1);
-      label.SetBackStyle(ui::BackStyle::Opaque);
-      label.SetBackColor(kDarkGrey);
-    }
+    addLegendText("Label" + std::to_string(n), line.action, 120, top);
+    addLegendText("Label" + std::to_string(n + 43), line.key, 1300, top);
     top += 360;
     ++n;
   }
