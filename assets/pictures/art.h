@@ -17,8 +17,15 @@ void PaintShip(cairo_t* cr, int bank, int thrust);
 // The red fighter pointing up, centred on the current origin, about 50 px long.
 void PaintFighter(cairo_t* cr);
 
-// A fireball of the given radius at the origin; age 0 is the hot flash, 1 cold smoke.
-void PaintFireball(cairo_t* cr, double radius, double age, ArtRandom& rng);
+// How a fireball burns: how fast it cools to smoke and when the smoke starts to thin.
+struct FireballStyle {
+  double cooling = 1.1;
+  double fadeStart = 0.6;
+};
+
+// A fireball reaching out to radius at the origin; age 0 is the hot flash, 1 the last smoke.
+void PaintFireball(cairo_t* cr, double radius, double age, ArtRandom& rng,
+                   FireballStyle style = {});
 
 // Bold text centred on (cx, cy) (the middle of its ink), filled with a vertical gradient from
 // top to bottom colour, under an outline of the given width.

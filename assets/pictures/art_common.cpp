@@ -79,12 +79,14 @@ Rgb FireColour(double s) {
 
 }  // namespace
 
-void PaintFireball(cairo_t* cr, double radius, double age, ArtRandom& rng) {
+void PaintFireball(cairo_t* cr, double radius, double age, ArtRandom& rng, FireballStyle style) {
   // Fast growth at first, then the cloud hangs and thins.
   const double grow = 1.0 - std::pow(1.0 - age, 3.0);
   const double r = radius * (0.32 + 0.68 * grow);
   // Smoke thins in the last third: puffs shrink and lose their cover.
-  const double fade = age < 0.6 ? 1.0 : std::max(0.0, 1.0 - (age - 0.6) / 0.4);
+  const double fade = age < style.fadeStart
+                          ? 1.0
+                          : std::max(0.0, 1.0 - (age - style.fadeStart) / (1.0 - style.fadeStart));
   // A shock ring races out in the first frames.
   if (age > 0.0 && age < 0.3) {
     cairo_new_path(cr);
@@ -102,7 +104,7 @@ void PaintFireball(cairo_t* cr, double radius, double age, ArtRandom& rng) {
     const double size = i == 0 ? 0.6 : rng.Range(0.34, 0.5);
     const double delay = rng.Range(-0.06, 0.1);
     // Outer puffs cool first.
-    const double s = std::clamp(age * 1.1 + delay + dist * 0.35, 0.0, 1.0);
+    const double s = std::clamp(age * style.cooling + delay + dist * 0.35, 0.0, 1.0);
     const double px = std::cos(angle) * dist * r;
     const double py = std::sin(angle) * dist * r;
     const double pr = size * r * (0.45 + 0.55 * fade);

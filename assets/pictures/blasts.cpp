@@ -38,7 +38,9 @@ Image DrawExplosionSheet(int kind) {
     cairo_translate(cr, f * sheet.side + sheet.side / 2.0, sheet.side / 2.0);
     ArtRandom rng(sheet.seed);
     const double age = static_cast<double>(f) / (sheet.frames - 1);
-    PaintFireball(cr, radius, age, rng);
+    // Small pops burn out as fire; big blasts leave a pall of smoke.
+    const FireballStyle style = sheet.side <= 40 ? FireballStyle{0.75, 0.4} : FireballStyle{};
+    PaintFireball(cr, radius, age, rng, style);
     cairo_restore(cr);
   }
   return ToKeyed(canvas, BlastKey());

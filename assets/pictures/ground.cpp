@@ -105,6 +105,7 @@ struct Textures {
   Bumps crowns{907, 16, 4.5, 7.5};
   Bumps boulders{908, 3, 1.4, 2.6};
   Bumps scrub{909, 3, 2.0, 3.4};
+  Bumps tufts{910, 7, 0.9, 1.6};
   Fractal border{901};  // bends the coasts
   std::array<Fractal, kKinds> wander{Fractal{911}, Fractal{912}, Fractal{913}, Fractal{914}};
   Fractal sea{902};
@@ -126,7 +127,11 @@ Rgb SeaColour(double x, double y, const Textures& n) {
 Rgb GrassColour(double x, double y, const Textures& n) {
   const double v = n.grass.At(x, y);
   Rgb c = Lerp(Rgb{62, 86, 50}, Rgb{84, 106, 60}, v);
-  return Lerp(c, Rgb{96, 102, 64}, (n.grain.At(x, y) - 0.7) * 2);
+  c = Lerp(c, Rgb{96, 102, 64}, (n.grain.At(x, y) - 0.7) * 2);
+  // Tufts of longer grass, lit on their upper left.
+  const Bump tuft = n.tufts.At(x, y);
+  if (tuft.height > 0) return Lerp(c, tuft.light > 0 ? Rgb{100, 124, 70} : Rgb{50, 72, 42}, 0.55);
+  return c;
 }
 
 Rgb JungleColour(double x, double y, const Textures& n) {
