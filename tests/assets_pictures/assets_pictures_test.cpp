@@ -187,6 +187,21 @@ TEST(FighterSheet, TurnsFifteenDegreesClockwisePerCell) {
   }
 }
 
+// The strip is built from tiles 0 to 79 with plain copies: a tile left partly unpainted would
+// show the black of a new buffer as a hole in the landscape.
+TEST(TileSheet, EveryMapTileIsPaintedEdgeToEdge) {
+  SDL_Init(0);
+  const auto pixels = ReadPicture(RuntimeDir() / "bmp" / "BG.bmp");
+  ASSERT_TRUE(pixels.has_value());
+  ASSERT_GE(pixels->width, 640);
+  ASSERT_GE(pixels->height, 128);
+  int holes = 0;
+  for (int y = 0; y < 128; ++y) {
+    for (int x = 0; x < 640; ++x) holes += IsKey(pixels->At(x, y), kBlack) ? 1 : 0;
+  }
+  EXPECT_EQ(holes, 0);
+}
+
 // Rows of the ship sheet are the vertical move: climbing burns the longest flame below the
 // tail, sinking the shortest. Columns are the horizontal move: the two banking columns mirror
 // each other and differ from the level one.
