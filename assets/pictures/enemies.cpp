@@ -109,6 +109,15 @@ void PaintDrone(cairo_t* cr, int n) {
     cairo_set_line_width(cr, 1.0);
     cairo_stroke(cr);
   }
+  // Thruster glow at the back.
+  cairo_pattern_t* jet = cairo_pattern_create_radial(0, 10, 0, 0, 10, 5);
+  cairo_pattern_add_color_stop_rgba(jet, 0, 0.85, 1, 0.95, 1);
+  cairo_pattern_add_color_stop_rgba(jet, 0.5, 0.3, 0.9, 0.8, 0.9);
+  cairo_pattern_add_color_stop_rgba(jet, 1, 0.1, 0.5, 0.5, 0);
+  cairo_set_source(cr, jet);
+  cairo_arc(cr, 0, 10, 5, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_pattern_destroy(jet);
   // Nozzle toward the facing ("up" in this turned frame).
   cairo_rectangle(cr, -2.5, -14.5, 5, 8);
   SetRgb(cr, Rgb{60, 70, 80});

@@ -69,8 +69,9 @@ Canvas::~Canvas() {
   cairo_surface_destroy(surface_);
 }
 
+void Canvas::Flush() const { cairo_surface_flush(surface_); }
+
 void Canvas::Read(int x, int y, double& r, double& g, double& b, double& a) const {
-  cairo_surface_flush(surface_);
   const unsigned char* data = cairo_image_surface_get_data(surface_);
   const int stride = cairo_image_surface_get_stride(surface_);
   uint32_t px = 0;
@@ -91,6 +92,7 @@ void Canvas::Read(int x, int y, double& r, double& g, double& b, double& a) cons
 }
 
 Image ToKeyed(const Canvas& canvas, const KeyOptions& options) {
+  canvas.Flush();
   Image out(canvas.Width(), canvas.Height(), options.key);
   const double threshold = static_cast<double>(options.alphaThreshold) / 255.0;
   const double br = options.backdrop.r / 255.0;
@@ -125,6 +127,7 @@ Image ToKeyed(const Canvas& canvas, const KeyOptions& options) {
 }
 
 Image ToOpaque(const Canvas& canvas, Rgb under) {
+  canvas.Flush();
   Image out(canvas.Width(), canvas.Height());
   for (int y = 0; y < canvas.Height(); ++y) {
     for (int x = 0; x < canvas.Width(); ++x) {

@@ -51,7 +51,9 @@ class Canvas {
   cairo_surface_t* Surface() const { return surface_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // Straight (not premultiplied) colour and alpha of one pixel, after flushing the drawing.
+  // Finishes pending drawing so that Read sees it.
+  void Flush() const;
+  // Straight (not premultiplied) colour and alpha of one pixel.
   void Read(int x, int y, double& r, double& g, double& b, double& a) const;
 
  private:
