@@ -159,11 +159,17 @@ void PaintTile(const GroundPainter& ground, cairo_surface_t* surface, cairo_t* c
       Blob(cr, 5.5, 25.5, 1, Rgb{230, 70, 50});
       break;
     case 26:
+      // Station platforms beside the line.
       PaintRail(cr, kUp | kDown);
-      PaintBushes(cr, 126, 0);
+      cairo_rectangle(cr, 25, 0, 6, 32);
+      SetRgb(cr, Rgb{150, 146, 136});
+      cairo_fill(cr);
       break;
     case 27:
       PaintRail(cr, kLeft | kRight);
+      cairo_rectangle(cr, 0, 25, 32, 6);
+      SetRgb(cr, Rgb{150, 146, 136});
+      cairo_fill(cr);
       break;
     case 37:
       PaintHouse(cr, 0);

@@ -207,11 +207,11 @@ Rgb Shore(Ground top, Ground next, double margin, Rgb base) {
   }
   if (top == Ground::kGrass && next == Ground::kRock) {
     // Shadow at the foot of the rock.
-    if (margin < 0.1) return Lerp(Scale(base, 0.62), base, margin / 0.1);
+    if (margin < 0.28) return Lerp(Scale(base, 0.6), base, margin / 0.28);
     return base;
   }
   if (top == Ground::kRock && next == Ground::kGrass) {
-    if (margin < 0.05) return Lerp(base, Rgb{156, 146, 118}, 0.7);  // sunlit rim
+    if (margin < 0.1) return Lerp(base, Rgb{156, 146, 118}, 0.7 * (1 - margin / 0.1));  // rim
     return base;
   }
   if (top != next && margin < 0.06) return Lerp(base, Rgb{140, 130, 100}, 0.5);
