@@ -2,6 +2,7 @@
 // grey, the background map laid out from its tiles, and two made-up scenes of play, in one PNG
 // for review.
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -183,5 +184,7 @@ int main(int argc, char** argv) {
   const bool ok = cairo_surface_write_to_png(out, argv[2]) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(out);
   for (auto& [name, s] : pics) cairo_surface_destroy(s);
+  cairo_debug_reset_static_data();
+  FcFini();
   return ok ? 0 : 1;
 }
