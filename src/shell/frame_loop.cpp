@@ -121,6 +121,8 @@ void DrawCaption(game::Game& g, int32_t sourceY) {
 }  // namespace
 
 double ReadScoreCaption(std::string_view caption) {
+  // Anything but a decimal number, an empty caption included, reads as 0: a damaged high score
+  // must not stop every game after its first frame.
   const auto notBlank = caption.find_first_not_of(" \t");
   if (notBlank == std::string_view::npos) {
     return 0.0;

@@ -21,17 +21,22 @@ trap cleanup EXIT
 
 fail() {
   echo "real-window test FAILED: $*" >&2
+  if [ -s "$work/game.log" ]; then
+    echo "-- the game's output:" >&2
+    cat "$work/game.log" >&2
+  fi
   exit 1
 }
 
 if [ -z "${DISPLAY:-}" ]; then
-  n=90
-  while [ -e "/tmp/.X${n}-lock" ]; do n=$((n + 1)); done
-  export DISPLAY=":${n}"
-  Xvfb "$DISPLAY" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  # Xvfb picks a free display itself and writes its number, so parallel runs never meet.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  timeout -k 5 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done' ||
+  timeout -k 5 20 bash -c "until [ -s '$work/display' ]; do sleep 0.1; done" ||
     fail "Xvfb did not start"
+  export DISPLAY=":$(head -n1 "$work/display")"
+  timeout -k 5 20 bash -c 'until xdpyinfo >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
 fi
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
@@ -54,6 +59,12 @@ wait_for_window() {
 
 # Width of a window in pixels.
 window_width() { xwininfo -id "$1" | awk '/Width:/ {print $2}'; }
+
+# The share (0 to 1) of a region's pixels that are not the form's dark grey.
+not_grey_share() {
+  convert "$1" -crop "$2" +repage -fill black -opaque "rgb(64,64,64)" -fill white +opaque black \
+    -colorspace Gray -format '%[fx:mean]' info:
+}
 
 # The mean brightness (0 to 1) of a region WxH+X+Y of a screenshot.
 mean_of() { convert "$1" -crop "$2" +repage -colorspace Gray -format '%[fx:mean]' info:; }
@@ -79,9 +90,12 @@ wait_for_exit() {
 }
 
 key() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  xdotool key --clearmodifiers "$2"
+  timeout -k 2 5 xdotool windowfocus --sync "$1" 2>/dev/null ||
+    timeout -k 2 5 xdotool windowfocus "$1"
+  timeout -k 2 5 xdotool key --clearmodifiers "$2"
 }
+
+shot() { timeout -k 2 20 import -window "$1" "$2" || fail "no screenshot of $1"; }
 
 echo "== title and panel"
 before_mtime="$(stat -c %y "$score")"
@@ -89,11 +103,11 @@ start_game
 win="$(wait_for_window 30)" || fail "no main window"
 [ "$(window_width "$win")" -eq 1920 ] || fail "the main window does not cover the screen"
 sleep 1
-import -window root "$work/title.png"
+shot root "$work/title.png"
 # The title picture at (200, 80), 480 x 550, is not the form's plain dark grey.
-title_mean="$(mean_of "$work/title.png" 480x550+200+80)"
-awk -v m="$title_mean" 'BEGIN { exit !(m > 0.3 || m < 0.2) }' ||
-  fail "the title picture does not show (mean $title_mean)"
+title_share="$(not_grey_share "$work/title.png" 480x550+200+80)"
+awk -v m="$title_share" 'BEGIN { exit !(m > 0.9) }' ||
+  fail "the title picture does not show (only $title_share of it is not grey)"
 # The key legend in Frame1 (left 1720, top 373): each action and key line has light pixels,
 # and "開始" and "終了" differ, which boxes for missing glyphs would not.
 for top in 389 413 437 461 485; do
@@ -108,7 +122,7 @@ start_end="$(convert "$work/title.png" -crop 40x18+1728+389 +repage "$work/start
 echo "== Enter starts a game"
 key "$win" Return
 sleep 1.5
-import -window root "$work/playing.png"
+shot root "$work/playing.png"
 changed="$(pixels_differing "$work/title.png" "$work/playing.png" 480x550+200+80)"
 [ "${changed%% *}" -gt 10000 ] || fail "Enter did not start a game (changed $changed)"
 
@@ -134,7 +148,7 @@ start_game
 box="$(wait_for_window 30)" || fail "no message box"
 width="$(window_width "$box")"
 [ "$width" -lt 1920 ] || fail "a full-screen window showed instead of the message box"
-import -window "$box" "$work/box.png"
+shot "$box" "$work/box.png"
 key "$box" Return
 wait_for_exit 20
 [ "$status" -ne 0 ] || fail "a failed start ended with status 0"
