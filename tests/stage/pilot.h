@@ -1,0 +1,35 @@
+#pragma once
+// A scripted player for the replay tests: each frame it looks at what is on the play area, as a
+// player looks at the screen, and chooses the arrows to hold, firing all the while. It steers
+// clear of what would touch the ship over the next frames, goes for items, and otherwise keeps
+// under its goal: the lowest enemy, or the boss's core.
+
+#include <cstdint>
+#include <set>
+
+#include "game/game.h"
+
+namespace stagetest {
+
+class Pilot {
+ public:
+  // The keys to hold in this frame (Z always).
+  std::set<int32_t> Keys(const game::Game& g);
+
+  // Switch weapon once, in the first frame, to this one (0 Gatling, 1 Laser, 2 Bubble).
+  int32_t weapon = 0;
+
+ private:
+  // How near anything comes to the ship over the next frames if it holds the move for
+  // moveFrames frames and then stays; below 0 it is hit.
+  double Clearance(const game::Game& g, int32_t dx, int32_t dy, int32_t moveFrames) const;
+  int32_t GoalX(const game::Game& g) const;
+
+  bool switchDone_ = false;
+  bool switchHeld_ = false;
+  int32_t commitDX_ = 0;
+  int32_t commitDY_ = 0;
+  int32_t commitFrames_ = 0;
+};
+
+}  // namespace stagetest
