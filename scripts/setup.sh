@@ -11,7 +11,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libfontconfig-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-dejavu-core
   xvfb xauth x11-utils xdotool x11-apps imagemagick
 )
 missing=()
