@@ -28,10 +28,10 @@ constexpr const char* kUsage =
     "  --bmp N[,N...]       write these frames' back buffer as BMP files\n"
     "  --bmp-prefix PREFIX  file names of those: PREFIX + frame + .bmp (frame_)\n"
     "  --dump N[,N...]      the game state after these frames as JSON lines\n"
+    "  --dump-file FILE     where the JSON lines go (standard output)\n"
     "  --screenshots N[,N...] the whole screen after these frames as BMP files\n"
     "                       (PREFIX + screen_ + frame + .bmp)\n"
-    "  --title-shot FILE    the whole screen before the game starts, as a BMP file\n"
-    "  --dump-file FILE     where the JSON lines go (standard output)\n";
+    "  --title-shot FILE    the whole screen before the game starts, as a BMP file\n";
 
 int32_t ToInt(std::string_view text, const char* what) {
   int32_t value = 0;
