@@ -198,6 +198,30 @@ void BM_FullFrameMemcpy(benchmark::State& state) {
 }
 BENCHMARK(BM_FullFrameMemcpy)->Apply(Repeated);
 
+// The two in turn, as above; the counter "ratio" is SRCCOPY's time over memcpy's.
+void BM_FullFrameSrcCopyOverMemcpyInTurn(benchmark::State& state) {
+  World& w = TheWorld();
+  const gdi::Hdc screen = drawing::CreateBufferDC(w.g, kFrameWidth, kFrameHeight);
+  const size_t bytes = size_t{kFrameWidth} * kFrameHeight * 4;
+  std::vector<uint8_t> from(bytes, 1), to(bytes, 0);
+  using Clock = std::chrono::steady_clock;
+  Clock::duration ours{}, theirs{};
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    gdi::BitBlt(screen, 0, 0, kFrameWidth, kFrameHeight, w.back, 0, 0, gdi::SRCCOPY);
+    const auto t1 = Clock::now();
+    std::memcpy(to.data(), from.data(), bytes);
+    benchmark::DoNotOptimize(to.data());
+    const auto t2 = Clock::now();
+    ours += t1 - t0;
+    theirs += t2 - t1;
+  }
+  benchmark::ClobberMemory();
+  state.counters["ratio"] =
+      std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+}
+BENCHMARK(BM_FullFrameSrcCopyOverMemcpyInTurn)->Apply(Repeated);
+
 // A Gatling bullet: radius 4, no outline, light-yellow fill.
 void BM_DrawCircleGatling(benchmark::State& state) {
   World& w = TheWorld();
@@ -275,8 +299,9 @@ int main(int argc, char** argv) {
   PrintRatio(reporter, "BM_DrawSprite/64", "BM_SdlColorKeyBlit/64", 0.6);
   PrintRatio(reporter, "BM_FullFrameSrcCopy", "BM_FullFrameMemcpy", 1.2);
   for (const auto& [name, ratio] : reporter.ratios) {
-    std::printf("%-59s = %5.2fx  (aim <= 0.6x: %s)\n", name.c_str(), ratio,
-                ratio <= 0.6 ? "met" : "missed");
+    const double aim = name.starts_with("BM_FullFrame") ? 1.2 : 0.6;
+    std::printf("%-59s = %5.2fx  (aim <= %.1fx: %s)\n", name.c_str(), ratio, aim,
+                ratio <= aim ? "met" : "missed");
   }
   benchmark::Shutdown();
   return 0;

@@ -103,14 +103,22 @@ void BlitWith(BitmapObj& dst, const DcObj& dstDc, BitmapObj& src, const DcObj& s
       ForRowsWithin(dst.color.data(), dst.width, c, kColorRow);
     }
   } else if (!dstMono && !srcMono) {
+    const auto dw = static_cast<size_t>(dst.width);
+    const auto sw = static_cast<size_t>(src.width);
+    detail::ColorBlock b{
+        dst.color.data() + static_cast<size_t>(c.dy) * dw + static_cast<size_t>(c.dx),
+        src.color.data() + static_cast<size_t>(c.sy) * sw + static_cast<size_t>(c.sx),
+        dw,
+        sw,
+        c.w,
+        c.h};
     if (c.w == dst.width && c.w == src.width) {
       // Whole rows of two bitmaps of one width are one run of memory: a full-frame copy is one
       // memcpy.
-      const Clip whole{c.dy * c.w, 0, c.sy * c.w, 0, c.w * c.h, 1};
-      ForRows(dst.color.data(), 0, src.color.data(), 0, whole, kColorRow);
-    } else {
-      ForRows(dst.color.data(), dst.width, src.color.data(), src.width, c, kColorRow);
+      b.w = c.w * c.h;
+      b.h = 1;
     }
+    detail::BestColorBlockOps().op[static_cast<size_t>(op)](b);
   } else if (dstMono && srcMono) {
     ForRows(dst.mono.data(), dst.width, src.mono.data(), src.width, c, kMonoRow);
   } else if (!dstMono) {

@@ -1,6 +1,7 @@
 #pragma once
 // The row loops of BitBlt, one per raster op and pair of formats. Each is a plain loop over
-// contiguous pixels with no branch per pixel, so the compiler vectorises it.
+// contiguous pixels with no branch per pixel, so the compiler vectorises it. They are always
+// inlined, so that a caller built for a wider instruction set vectorises them for it.
 
 #include <cstdint>
 #include <cstring>
@@ -24,7 +25,8 @@ inline T Combine(T d, T s) {
 
 // Colour to colour. The high byte of a stored pixel is always 0.
 template <Rop op>
-void RowColorToColor(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n) {
+[[gnu::always_inline]] inline void RowColorToColor(uint32_t* __restrict d,
+                                                   const uint32_t* __restrict s, int32_t n) {
   if constexpr (op == Rop::Copy) {
     std::memcpy(d, s, static_cast<size_t>(n) * sizeof(uint32_t));
   } else if constexpr (op == Rop::NotCopy) {
@@ -77,5 +79,26 @@ void RowColorToMono(uint8_t* __restrict d, const uint32_t* __restrict s, int32_t
     d[i] = Combine<op>(d[i], v);
   }
 }
+
+// A rectangle of colour pixels in two different bitmaps, already clipped; strides in pixels.
+struct ColorBlock {
+  uint32_t* d = nullptr;
+  const uint32_t* s = nullptr;
+  size_t dStride = 0;
+  size_t sStride = 0;
+  int32_t w = 0;
+  int32_t h = 0;
+};
+using ColorBlockFn = void (*)(const ColorBlock&);
+
+// The colour-to-colour blits of one instruction set, indexed by Rop.
+struct ColorBlockOps {
+  ColorBlockFn op[4];
+};
+const ColorBlockOps& BaselineColorBlockOps();
+// Null when the processor has no AVX2.
+const ColorBlockOps* Avx2ColorBlockOps();
+// The fastest set this processor runs, chosen on first use.
+const ColorBlockOps& BestColorBlockOps();
 
 }  // namespace gdi::detail
