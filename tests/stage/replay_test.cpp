@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/ui/controls.h"
 #include "runner/game_runner.h"
 #include "stage/boss.h"
 #include "stage/pilot.h"
@@ -24,6 +25,8 @@ struct Flight {
   runner::KeyScript keys;
   int32_t shipsLost = 0;
   bool cleared = false;
+  // The back buffer as the game left it.
+  platform::RgbImage lastPicture;
 };
 
 // Runs one game with the pilot at the controls; watch sees the state before each frame.
@@ -76,6 +79,7 @@ Flight Fly(runner::RunOptions options, stagetest::Pilot pilot,
   running = &game;
   flight.result = game.Run();
   flight.cleared = game.Game().shell.IsCleared;
+  flight.lastPicture = runner::BitmapImage(game.Game().shell.Picture2->Bitmap());
   return flight;
 }
 
@@ -123,6 +127,21 @@ TEST(Replay, FromTheBossBandToTheClear) {
   // The core opens only when the boss is fully down, from 534 x 24 on.
   EXPECT_GE(defeatedAt, 534 * 24);
   EXPECT_EQ(flight.result.digests.size(), static_cast<size_t>(flight.result.framesRun));
+  // The black screen with the clear caption, 400 x 80 at (581 / 2 - 200, 600 / 2 - 80).
+  const platform::RgbImage& last = flight.lastPicture;
+  ASSERT_GE(last.width, 581);
+  int32_t lit = 0;
+  for (int32_t y = 0; y < 600; ++y) {
+    for (int32_t x = 0; x < 581; ++x) {
+      const bool inCaption = x >= 90 && x < 490 && y >= 220 && y < 300;
+      if (!inCaption) {
+        ASSERT_EQ(last.At(x, y), 0u) << x << "," << y;
+      } else {
+        lit += last.At(x, y) != 0 ? 1 : 0;
+      }
+    }
+  }
+  EXPECT_GT(lit, 400 * 80 / 20);
 
   // The pilot's keys, played back as a key script from the same seed, give the same frames.
   runner::RunOptions replay = options;
