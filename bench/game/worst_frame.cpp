@@ -27,6 +27,45 @@ float Spread(int32_t i, int32_t n, int32_t extent) {
   return static_cast<float>(extent) * (static_cast<float>(i) + 0.5f) / static_cast<float>(n);
 }
 
+template <size_t N>
+bool AllSet(const std::array<bool, N>& flags) {
+  for (const bool on : flags) {
+    if (!on) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Empty when every pool the frame should fill is full and every boss part is in play.
+std::string WhatIsNotFull(const game::Game& g) {
+  const combat::CombatState& c = g.combat;
+  const stage::StageState& s = g.stage;
+  if (!AllSet(c.GatlingOn) || !AllSet(c.PlayerLaserOn) || !AllSet(c.BubbleOn)) {
+    return "player shots";
+  }
+  if (!AllSet(c.ExplosionOn)) {
+    return "explosions";
+  }
+  if (!AllSet(c.ItemOn)) {
+    return "items";
+  }
+  if (!AllSet(s.EnemyBulletOn) || !AllSet(s.BossShotOn) || !AllSet(s.EnemyLaserOn)) {
+    return "enemy shots";
+  }
+  int32_t parts = 0;
+  for (const auto& column : s.BossParts) {
+    for (const stage::TBossPart& part : column) {
+      parts += part.Active ? 1 : 0;
+    }
+  }
+  // All but the 4 x 4 block of the core.
+  if (parts != stage::kBossGrid * stage::kBossGrid - 16) {
+    return "boss parts";
+  }
+  return {};
+}
+
 }  // namespace
 
 WorstFrame::WorstFrame(int32_t screenWidth, int32_t screenHeight) {
@@ -54,6 +93,10 @@ WorstFrame::WorstFrame(int32_t screenWidth, int32_t screenHeight) {
   g.stage.BossState[stage::kBossHidden] = 0;
   g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
   FillPools();
+  if (const std::string missing = WhatIsNotFull(g); !missing.empty()) {
+    error_ = "the heavy frame lacks " + missing;
+    return;
+  }
   // Z held: every frame tries to fire, and finds its pool full.
   Services().PressKey(platform::kVkZ);
   combat_ = g.combat;
