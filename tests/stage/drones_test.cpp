@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "stage/stage_world.h"
 
@@ -100,6 +101,10 @@ struct BounceCase {
   float wantVY;
 };
 
+void PrintTo(const BounceCase& c, std::ostream* os) {
+  *os << c.x << "," << c.y << " v " << c.vx << "," << c.vy;
+}
+
 class DroneBounce : public Drones, public ::testing::WithParamInterface<BounceCase> {};
 
 TEST_P(DroneBounce, OffTheLowBoundsAt16AndTheHighBoundsAtTheEdges) {
@@ -126,6 +131,10 @@ struct FacingCase {
   int32_t shipDY;
   int32_t facing;
 };
+
+void PrintTo(const FacingCase& c, std::ostream* os) {
+  *os << "ship at +" << c.shipDX << ",+" << c.shipDY;
+}
 
 class DroneFacing : public Drones, public ::testing::WithParamInterface<FacingCase> {};
 

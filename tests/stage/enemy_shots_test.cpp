@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "combat/geometry.h"
 #include "drawing/sprites.h"
 #include "stage/shot_spawners.h"
@@ -49,6 +51,10 @@ struct EdgeCase {
   bool stays;
 };
 
+void PrintTo(const EdgeCase& c, std::ostream* os) {
+  *os << c.x << "," << c.y << " v " << c.vx << "," << c.vy;
+}
+
 class BulletEdge : public EnemyShots, public ::testing::WithParamInterface<EdgeCase> {};
 
 TEST_P(BulletEdge, StaysWhileOnTheInclusiveBounds) {
@@ -85,6 +91,8 @@ struct LaserCase {
   int32_t stepX;
   int32_t stepY;
 };
+
+void PrintTo(const LaserCase& c, std::ostream* os) { *os << "direction " << c.dir; }
 
 class LaserDirection : public EnemyShots, public ::testing::WithParamInterface<LaserCase> {};
 
@@ -210,6 +218,8 @@ struct GateCase {
   bool fires;
 };
 
+void PrintTo(const GateCase& c, std::ostream* os) { *os << "frame " << c.frame; }
+
 class FighterGate : public EnemyShots, public ::testing::WithParamInterface<GateCase> {};
 
 TEST_P(FighterGate, FiresInTheSecondHalfOfEvery200Frames) {
@@ -253,6 +263,10 @@ struct TurretGateCase {
   int32_t shipDistance;  // straight below the turret
   bool fires;
 };
+
+void PrintTo(const TurretGateCase& c, std::ostream* os) {
+  *os << "frame " << c.frame << ", ship " << c.shipDistance << " px below";
+}
 
 class TurretGate : public EnemyShots, public ::testing::WithParamInterface<TurretGateCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -97,6 +98,10 @@ struct ChanceCase {
   bool placed;
 };
 
+void PrintTo(const ChanceCase& c, std::ostream* os) {
+  *os << "frame " << c.frame << ", draw in [" << c.lo << ", " << c.hi << ")";
+}
+
 class DroneChance : public ::testing::TestWithParam<ChanceCase> {};
 
 TEST_P(DroneChance, StepsAt2500And3000And3500) {
@@ -154,6 +159,8 @@ struct WaveCase {
   int32_t used;  // slots taken before the wave, every other one from slot 0, then the rest
   int32_t placed;
 };
+
+void PrintTo(const WaveCase& c, std::ostream* os) { *os << c.used << " slots in use"; }
 
 class FighterWave : public ::testing::TestWithParam<WaveCase> {};
 
