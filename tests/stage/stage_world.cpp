@@ -3,17 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "combat/explosions.h"
 #include "drawing/release_lists.h"
 #include "drawing/sprites.h"
 
 namespace stagetest {
-
-ui::Desktop& RecordingServices::Desktop() { std::abort(); }
-
-void RecordingServices::EndProgram(int exitCode) { throw platform::ProgramEnded{exitCode}; }
 
 StageWorld::StageWorld(int32_t playWidth, int32_t playHeight)
     : game(std::make_unique<game::Game>(services)), g(*game) {
@@ -123,7 +117,7 @@ void StageWorld::FillBack(gdi::ColorRef colour) {
 int32_t StageWorld::Plays(int32_t effect) const {
   const std::string prefix = "Play " + std::to_string(effect) + "_";
   int32_t n = 0;
-  for (const std::string& c : services.commands) {
+  for (const std::string& c : services.SoundCommands()) {
     n += c.rfind(prefix, 0) == 0 ? 1 : 0;
   }
   return n;

@@ -1,8 +1,8 @@
 #pragma once
-// A small world for the stage routines: a Game over services that only record sound commands,
-// a bitmap folder of our own sheets, a back buffer with Picture2's colours, the pens and
-// brushes, and solid-colour sprite sheets so that a drawn cell and its silhouette are told
-// apart by one pixel.
+// A small world for the stage routines: a Game over the headless services (which record the
+// sound commands), a bitmap folder of our own sheets, a back buffer with Picture2's colours,
+// the pens and brushes, and solid-colour sprite sheets so that a drawn cell and its silhouette
+// are told apart by one pixel.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,27 +12,9 @@
 
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
+#include "platform/headless/headless_services.h"
 
 namespace stagetest {
-
-class RecordingServices : public platform::Services {
- public:
-  std::vector<std::string> commands;
-
-  int16_t GetAsyncKeyState(int32_t) override { return 0; }
-  uint32_t GetTickCount() override { return 0; }
-  void Sleep(uint32_t) override {}
-  int32_t ShowCursor(bool) override { return 0; }
-  uint32_t SendSoundCommand(const std::string& command) override {
-    commands.push_back(command);
-    return 0;
-  }
-  void OpenUrl(const std::string&) override {}
-  std::string ProgramFolder() override { return "/"; }
-  bool FileExists(const std::string&) override { return true; }
-  ui::Desktop& Desktop() override;
-  [[noreturn]] void EndProgram(int exitCode) override;
-};
 
 // The colour every opaque pixel of each enemy sheet has.
 constexpr gdi::ColorRef kFighterColour = gdi::Rgb(200, 40, 40);
@@ -72,7 +54,7 @@ class StageWorld {
   // A player Gatling bullet at (x, y), counted in the weapon's live shots.
   void AddGatlingShot(int32_t x, int32_t y);
 
-  RecordingServices services;
+  platform::HeadlessServices services;
   std::unique_ptr<game::Game> game;
   game::Game& g;
   std::filesystem::path folder;
