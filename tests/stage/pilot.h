@@ -1,8 +1,9 @@
 #pragma once
 // A scripted player for the replay tests: each frame it looks at what is on the play area, as a
 // player looks at the screen, and chooses the arrows to hold, firing all the while. It steers
-// clear of what would touch the ship over the next frames, goes for items, and otherwise keeps
-// under its goal: the lowest enemy, or the boss's core.
+// clear of what would touch the ship over the next frames, carries an escape through once it
+// has begun one, goes for items, and otherwise keeps under its goal: the lowest enemy it can
+// shoot at (never a faller, which would fall on it), or the boss's core.
 
 #include <cstdint>
 #include <set>
