@@ -85,8 +85,16 @@ namespace gamebench {
 
 void TimeKeepingReporter::ReportRuns(const std::vector<Run>& runs) {
   for (const Run& run : runs) {
-    if (!run.error_occurred && run.run_type == Run::RT_Iteration) {
-      times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    if (run.error_occurred) {
+      continue;
+    }
+    const std::string name = run.run_name.function_name;
+    if (run.run_type == Run::RT_Iteration && !medians_.contains(name)) {
+      times_[name] = run.GetAdjustedRealTime();
+    } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+      // With repetitions, the median stands for the benchmark.
+      medians_.insert(name);
+      times_[name] = run.GetAdjustedRealTime();
     }
   }
   ConsoleReporter::ReportRuns(runs);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,8 @@ void ReactivateMainWindow(game::Game& g);
 
 namespace gamebench {
 
-// The console report, keeping each benchmark's real time per iteration for a ratio printed
-// after the run.
+// The console report, keeping each benchmark's real time per iteration (the median of its
+// repetitions, when repeated) for a ratio printed after the run.
 class TimeKeepingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override;
@@ -43,6 +44,7 @@ class TimeKeepingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };
 
 }  // namespace gamebench
