@@ -6,11 +6,9 @@
 #
 # Usage: tests/e2e/play_test.sh BUILD_DIR
 # Needs $DISPLAY (a 1920 x 1080 screen, as scripts/window_tests.sh starts); without one it
-# exits 77 (skipped). Needs xdotool, ImageMagick (import, convert) and python3.
+# exits 77 (skipped). Needs xdotool, ImageMagick (import, convert, compare) and x11-utils.
 set -euo pipefail
 build="$(cd "${1:?usage: play_test.sh BUILD_DIR}" && pwd)"
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-check="$here/screen_check.py"
 
 if [ -z "${DISPLAY:-}" ]; then
   echo "play test skipped: no DISPLAY"
@@ -46,10 +44,12 @@ cp -r "$build/bmp" "$build/se" "$game_dir/"
 score="$game_dir/bmp/tokuten.bmp"
 [ -f "$score" ] || fail "no score picture in $build/bmp"
 
-# The panel's high-score figure, right of its caption.
-high_score_box="80x16+1800+201"
+# Regions at 1920 x 1080: the play area is the screen less the side panel; the panel's
+# high-score figure sits right of its caption.
 play_area="1701x1080+0+0"
 panel="219x1080+1701+0"
+high_score_box="80x16+1800+201"
+ship_band="1701x40+0+1040" # the ship sits on the play area's bottom edge, 32 px high
 
 shot() { timeout -k 2 20 import -window root "$work/$1.png" || fail "no screenshot $1"; }
 crop() { timeout -k 2 20 convert "$work/$1.png" -crop "$2" +repage "$work/$1-crop.png"; }
@@ -61,6 +61,24 @@ differing() {
   count="$(timeout -k 2 20 compare -metric AE "$work/$1-crop.png" "$work/$2-crop.png" null: 2>&1 || true)"
   # Large counts come in exponent form (1.8e+06).
   printf '%.0f' "$count" 2>/dev/null || fail "compare failed: $count"
+}
+# How many distinct colours a region of a screenshot holds.
+colours() { timeout -k 2 20 convert "$work/$1.png" -crop "$2" +repage -format %k info:; }
+# The region's pixels as lines "x y r g b".
+pixels() {
+  timeout -k 2 20 convert "$work/$1.png" -crop "$2" +repage -depth 8 txt:- |
+    sed -n 's/^\([0-9]*\),\([0-9]*\): *(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1 \2 \3 \4 \5/p'
+}
+# The ship's x: the middle of the near-white pixels of the play area's bottom rows (the
+# background has none), or -1 when none show.
+ship_x() {
+  pixels "$1" "$ship_band" | awk '$3 > 180 && $4 > 180 && $5 > 180 {print $1}' | sort -n |
+    awk '{x[NR] = $1} END {print NR ? x[int((NR + 1) / 2)] : -1}'
+}
+# Pale-yellow Gatling bullet pixels above the ship, within 100 px of x = $2.
+shots_above() {
+  local left=$(($2 > 100 ? $2 - 100 : 0))
+  pixels "$1" "200x460+${left}+580" | awk '$3 > 220 && $4 > 220 && $5 < 180 {n++} END {print n + 0}'
 }
 hold() {  # key seconds: held down, as a player does; the game polls keys each frame
   xdotool keydown "$1"
@@ -95,31 +113,31 @@ cp "$score" "$work/score-before.bmp"
 touch -d '2000-01-01' "$score"
 start_game
 shot title
-[ "$("$check" spread "$work/title.png" "$play_area")" -gt 1000 ] || fail "the title picture does not show"
-[ "$("$check" spread "$work/title.png" "$panel")" -gt 100 ] || fail "the side panel does not show"
-[ "$("$check" ship-x "$work/title.png")" -eq -1 ] || fail "a ship shows before the game"
+[ "$(colours title "$play_area")" -gt 1000 ] || fail "the title picture does not show"
+[ "$(colours title "$panel")" -gt 100 ] || fail "the side panel does not show"
+[ "$(ship_x title)" -eq -1 ] || fail "a ship shows before the game"
 
 xdotool key Return
 sleep 1
 shot started
 [ "$(differing title started "$play_area")" -gt 100000 ] || fail "Enter did not start a game"
-x0="$("$check" ship-x "$work/started.png")"
+x0="$(ship_x started)"
 [ "$x0" -gt 0 ] || fail "no ship after Enter"
 
 hold Left 0.6
 shot left
-x1="$("$check" ship-x "$work/left.png")"
+x1="$(ship_x left)"
 [ "$x1" -gt 0 ] && [ "$x1" -lt $((x0 - 30)) ] || fail "Left did not move the ship left ($x0 -> $x1)"
 hold Right 1.2
 shot right
-x2="$("$check" ship-x "$work/right.png")"
+x2="$(ship_x right)"
 [ "$x2" -gt $((x1 + 60)) ] || fail "Right did not move the ship right ($x1 -> $x2)"
-[ "$("$check" shots-above "$work/right.png" "$x2")" -lt 50 ] || fail "shots show before Z"
+[ "$(shots_above right "$x2")" -lt 50 ] || fail "shots show before Z"
 
 xdotool keydown z
 sleep 0.5
 shot firing
-[ "$("$check" shots-above "$work/firing.png" "$("$check" ship-x "$work/firing.png")")" -gt 100 ] ||
+[ "$(shots_above firing "$(ship_x firing)")" -gt 100 ] ||
   fail "Z held: no shots above the ship"
 
 # Fighters come by within seconds: fire until the high score has risen (bounded).
