@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "worst_frame.h"
+#include "soak/heavy_frame.h"
 
 namespace {
 
@@ -21,13 +21,13 @@ constexpr int32_t kScreenHeight = 1080;
 int32_t playWidth = 1701;
 int32_t playHeight = 1080;
 
-gamebench::WorstFrame& Frame() {
-  static gamebench::WorstFrame frame(kScreenWidth, kScreenHeight);
+soak::HeavyFrame& Frame() {
+  static soak::HeavyFrame frame(kScreenWidth, kScreenHeight, gamebench::CopyOfProgramFolder());
   return frame;
 }
 
 void BM_WorstFrame(benchmark::State& state) {
-  gamebench::WorstFrame& frame = Frame();
+  soak::HeavyFrame& frame = Frame();
   if (!frame.Error().empty()) {
     state.SkipWithError(frame.Error().c_str());
     return;

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "runner/game_runner.h"
+#include "soak/heavy_frame.h"
 #include "soak/invariants.h"
 #include "soak/random_keys.h"
 #include "stage/boss.h"
@@ -47,13 +48,6 @@ bool FullSoak() {
 
 constexpr int32_t kCoreHitsToDefeat = 121;
 
-// The boss as the stage leaves it once it has come all the way down.
-void LowerBossAtOnce(game::Game& g) {
-  stage::SetUpBoss(g);
-  g.stage.BossState[stage::kBossHidden] = 0;
-  g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
-}
-
 class SoakTest : public ::testing::TestWithParam<SoakCase> {};
 
 TEST_P(SoakTest, EveryFrameKeepsThePoolsAndScoreSound) {
@@ -75,7 +69,7 @@ TEST_P(SoakTest, EveryFrameKeepsThePoolsAndScoreSound) {
     options.beforeFrame = [&watch, &c](game::Game& g, int32_t frame) {
       if (frame == 0) {
         if (c.boss != BossStart::AsTheStageHasIt) {
-          LowerBossAtOnce(g);
+          soak::LowerBossAtOnce(g);
         }
         if (c.boss == BossStart::Defeated) {
           g.stage.BossState[stage::kBossCoreHits] = kCoreHitsToDefeat;

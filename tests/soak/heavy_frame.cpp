@@ -1,6 +1,5 @@
-#include "worst_frame.h"
+#include "soak/heavy_frame.h"
 
-#include "bench_support.h"
 #include "combat/explosions.h"
 #include "combat/items.h"
 #include "combat/ship.h"
@@ -14,11 +13,10 @@
 #include "stage/enemy_shots.h"
 #include "stage/stage_script.h"
 
-namespace gamebench {
+namespace soak {
 
 namespace {
 
-constexpr int32_t kBossSetUpFrame = 10100;
 // Well after the last lowering step, so the boss stays where it is.
 constexpr int32_t kFightFrame = 12000;
 constexpr int32_t kTopLevel = 4;
@@ -66,51 +64,9 @@ std::string WhatIsNotFull(const game::Game& g) {
   return {};
 }
 
-}  // namespace
-
-WorstFrame::WorstFrame(int32_t screenWidth, int32_t screenHeight) {
-  runner::RunOptions options;
-  options.screenWidth = screenWidth;
-  options.screenHeight = screenHeight;
-  options.programFolder = CopyOfProgramFolder();
-  options.seed = 7;
-  // One frame at the boss's set-up frame builds its grid and work surface.
-  options.frames = 1;
-  options.startFrame = kBossSetUpFrame;
-  options.levels = std::array<int32_t, 3>{kTopLevel, kTopLevel, kTopLevel};
-  runner_ = std::make_unique<runner::GameRunner>(options);
-  const runner::RunResult result = runner_->Run();
-  if (result.end != runner::RunEnd::Frames || result.framesRun != 1) {
-    error_ = std::string("the set-up run ended early: ") + runner::RunEndName(result.end);
-    return;
-  }
-  game::Game& g = Game();
-  if (!g.combat.PlayerAlive || g.stage.BossState[stage::kBossLastRow] == 0) {
-    error_ = "the boss was not set up";
-    return;
-  }
-  g.shell.FrameCount = kFightFrame;
-  g.stage.BossState[stage::kBossHidden] = 0;
-  g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
-  FillPools();
-  if (const std::string missing = WhatIsNotFull(g); !missing.empty()) {
-    error_ = "the heavy frame lacks " + missing;
-    return;
-  }
-  // Z held: every frame tries to fire, and finds its pool full.
-  Services().PressKey(platform::kVkZ);
-  combat_ = g.combat;
-  stage_ = g.stage;
-  counters_.FrameCount = g.shell.FrameCount;
-  counters_.Score = g.shell.Score;
-  counters_.Lives = g.shell.Lives;
-  counters_.NextExtendScore = g.shell.NextExtendScore;
-  counters_.DeathTimer = g.shell.DeathTimer;
-  random_ = g.random;
-}
-
-void WorstFrame::FillPools() {
-  game::Game& g = Game();
+// The pools of player shots, explosions, items and enemy shots, full, spread over the play
+// area.
+void FillPools(game::Game& g) {
   combat::CombatState& c = g.combat;
   stage::StageState& s = g.stage;
   const int32_t w = g.shell.PlayWidth;
@@ -175,7 +131,64 @@ void WorstFrame::FillPools() {
   s.EnemyShotCount[2] = stage::kEnemyLaserSlots;
 }
 
-void WorstFrame::Restore() {
+}  // namespace
+
+void LowerBossAtOnce(game::Game& g) {
+  stage::SetUpBoss(g);
+  g.stage.BossState[stage::kBossHidden] = 0;
+  g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
+}
+
+HeavyFrame::HeavyFrame(int32_t screenWidth, int32_t screenHeight,
+                       const std::string& programFolder) {
+  runner::RunOptions options;
+  options.screenWidth = screenWidth;
+  options.screenHeight = screenHeight;
+  options.programFolder = programFolder;
+  options.seed = 7;
+  options.frames = 1;
+  options.startFrame = kFightFrame;
+  options.levels = std::array<int32_t, 3>{kTopLevel, kTopLevel, kTopLevel};
+  // Z held: the frame tries to fire, and finds its pools full.
+  options.script.changes[0] = {platform::kVkZ};
+  options.digests = true;
+  options.beforeFrame = [this](game::Game& g, int32_t frame) {
+    if (frame == 0) {
+      SetUp(g);
+    }
+  };
+  runner_ = std::make_unique<runner::GameRunner>(options);
+  const runner::RunResult result = runner_->Run();
+  if (!error_.empty()) {
+    return;
+  }
+  if (result.end != runner::RunEnd::Frames || result.digests.size() != 1) {
+    error_ =
+        std::string("the frame loop did not play the frame: ") + runner::RunEndName(result.end);
+    return;
+  }
+  loopDigest_ = result.digests[0];
+  // Held again for the frames played outside the loop.
+  Services().PressKey(platform::kVkZ);
+}
+
+void HeavyFrame::SetUp(game::Game& g) {
+  LowerBossAtOnce(g);
+  FillPools(g);
+  if (const std::string missing = WhatIsNotFull(g); !missing.empty()) {
+    error_ = "the heavy frame lacks " + missing;
+  }
+  combat_ = g.combat;
+  stage_ = g.stage;
+  counters_.FrameCount = g.shell.FrameCount;
+  counters_.Score = g.shell.Score;
+  counters_.Lives = g.shell.Lives;
+  counters_.NextExtendScore = g.shell.NextExtendScore;
+  counters_.DeathTimer = g.shell.DeathTimer;
+  random_ = g.random;
+}
+
+void HeavyFrame::Restore() {
   game::Game& g = Game();
   g.combat = combat_;
   g.stage = stage_;
@@ -188,7 +201,7 @@ void WorstFrame::Restore() {
   Services().ClearSoundCommands();
 }
 
-void WorstFrame::Run() {
+void HeavyFrame::Run() {
   game::Game& g = Game();
   // The frame loop's twelve steps, in its order.
   shell::CheckExtraLife(g);
@@ -206,4 +219,4 @@ void WorstFrame::Run() {
   shell::PresentFrame(g);
 }
 
-}  // namespace gamebench
+}  // namespace soak

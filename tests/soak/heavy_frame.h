@@ -1,0 +1,48 @@
+#pragma once
+// The heaviest frame the game can draw: the boss fully lowered with every part in play, and
+// the pools of player shots, enemy shots, explosions and items full. The real frame loop plays
+// it once; then each Restore and Run plays the same frame again outside the loop, for the
+// benchmark, and must draw the very same picture.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/game.h"
+#include "runner/game_runner.h"
+
+namespace soak {
+
+// The boss set up and at once fully lowered, every part in play, as the stage leaves it once it
+// has come all the way down.
+void LowerBossAtOnce(game::Game& g);
+
+class HeavyFrame {
+ public:
+  // The game runs on a copy of the program's folders at programFolder (empty: the default).
+  HeavyFrame(int32_t screenWidth, int32_t screenHeight, const std::string& programFolder);
+
+  // Empty when the heavy frame was set up and played; otherwise what went wrong.
+  const std::string& Error() const { return error_; }
+  // The back buffer's digest after the frame loop played the frame.
+  uint64_t LoopDigest() const { return loopDigest_; }
+  // Puts the heavy state back as it was before the frame (outside what a frame costs).
+  void Restore();
+  // One frame outside the loop: the twelve steps in the frame loop's order, then the present.
+  void Run();
+  game::Game& Game() { return runner_->Game(); }
+  platform::HeadlessServices& Services() { return runner_->Services(); }
+
+ private:
+  void SetUp(game::Game& g);
+
+  std::unique_ptr<runner::GameRunner> runner_;
+  std::string error_;
+  uint64_t loopDigest_ = 0;
+  combat::CombatState combat_;
+  stage::StageState stage_;
+  shell::ShellState counters_;
+  game::UniformRandom random_;
+};
+
+}  // namespace soak
