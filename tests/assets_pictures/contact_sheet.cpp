@@ -12,9 +12,9 @@
 #include <map>
 #include <string>
 
-#include "assets_pictures/background_map_copy.h"
 #include "assets_pictures/picture_file.h"
 #include "assets_pictures/picture_table.h"
+#include "stage/background_map.h"
 
 namespace assets_pictures {
 namespace {
@@ -60,8 +60,8 @@ void LayMap(cairo_t* cr, cairo_surface_t* tiles, double x, double y, int firstRo
             int columns) {
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < columns; ++c) {
-      const int t =
-          kBackgroundMap[static_cast<size_t>((firstRow + r) % kMapRows)][static_cast<size_t>(c)];
+      const int t = stage::BackgroundMap[static_cast<size_t>((firstRow + r) % stage::kMapRows)]
+                                        [static_cast<size_t>(c)];
       Cell(cr, tiles, 32, 32, 20, t, x + c * 32, y + r * 32);
     }
   }
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
 
   // The whole background map, laid out as the game's strip.
   Label(cr, kMapX, 14, "Background map (60 x 40 tiles)");
-  LayMap(cr, pics["BG.bmp"], kMapX, 20, 0, kMapRows, kMapColumns);
+  LayMap(cr, pics["BG.bmp"], kMapX, 20, 0, stage::kMapRows, stage::kMapColumns);
 
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(out, argv[2]) == CAIRO_STATUS_SUCCESS;
