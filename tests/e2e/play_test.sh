@@ -89,9 +89,10 @@ hold() {  # key seconds: held down, as a player does; the game polls keys each f
 start_game() {
   (cd "$work" && exec "$game_dir/quillon") >"$work/game.log" 2>&1 &
   game_pid=$!
-  timeout -k 2 20 bash -c \
+  timeout -k 2 30 bash -c \
     'until [ -n "$(xdotool search --onlyvisible --name "^Quillon$" 2>/dev/null)" ]; do sleep 0.2; done' ||
-    fail "no window named Quillon showed"
+    fail "no window named Quillon showed ($(kill -0 "$game_pid" 2>/dev/null && echo "the program runs" ||
+      echo "the program has ended"))"
   local id
   id="$(xdotool search --onlyvisible --name '^Quillon$' | head -n1)"
   xdotool windowfocus "$id" 2>/dev/null || true
@@ -149,8 +150,16 @@ for _ in $(seq 30); do
 done
 xdotool keyup z
 [ -n "$scored" ] || fail "no points in 30 seconds of fire"
-sleep 0.3
+# Shots still in flight may score: wait until the high score has stood still for a second.
+steady=""
 shot before-esc
+for _ in $(seq 10); do
+  sleep 1
+  shot steady
+  if [ "$(differing before-esc steady "$high_score_box")" -eq 0 ]; then steady=1; break; fi
+  mv "$work/steady.png" "$work/before-esc.png"
+done
+[ -n "$steady" ] || fail "the high score did not settle after the fire stopped"
 quit_game
 
 [ "$(stat -c %Y "$score")" -gt "$(date -d 2001-01-01 +%s)" ] || fail "the score picture was not rewritten"
