@@ -105,7 +105,9 @@ TEST_P(SoakTest, EveryFrameKeepsThePoolsAndScoreSound) {
             << ", destroyed " << seen.bossDestroyedFrames << "; weapons used 0x" << std::hex
             << seen.weaponsUsed << std::dec << '\n';
   EXPECT_GT(seen.sectionFrames[c.section], 0);
-  if (c.reach == Reach::BossFight) {
+  // A boss that comes by the stage's own path needs over 500 frames without a lost ship, which
+  // the short part cannot promise.
+  if (c.reach == Reach::BossFight && (FullSoak() || c.boss != BossStart::AsTheStageHasIt)) {
     EXPECT_GT(seen.bossFightFrames, 0);
   }
   if (c.reach == Reach::BossDestroyed) {
