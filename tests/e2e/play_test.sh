@@ -16,6 +16,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 unset SDL_VIDEODRIVER
 export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+# In a sanitizer build the X and driver libraries leak at exit, which would change the exit
+# status; the game's own leaks are the headless tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 work="$(mktemp -d /tmp/quillon-play-XXXXXX)"
 game_pid=""
