@@ -9,6 +9,7 @@
 #include "drawing/release_lists.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "support/sound_plays.h"
 
 namespace combat::test {
 
@@ -77,12 +78,7 @@ CombatWorld::CombatWorld() {
   s.SprPlayer = MakeSheet(g, 3, 3, 32, PlayerColour, 0);
   s.SprItem = MakeSheet(g, 3, 1, 36, ItemColour, 0);
 
-  for (int32_t e = 0; e < drawing::kSoundEffects; ++e) {
-    for (int32_t ch = 0; ch < 3; ++ch) {
-      g.sound.SoundAlias[static_cast<size_t>(e)][static_cast<size_t>(ch)] =
-          std::to_string(e) + "_" + std::to_string(ch);
-    }
-  }
+  testsupport::NameSoundAliases(g);
 
   u1 = &services.Desktop().CreateForm("U1");
   s.U1 = u1;
@@ -109,14 +105,7 @@ void CombatWorld::PaintBlastSheets() {
 }
 
 int32_t CombatWorld::Plays(int32_t effect) const {
-  const std::string prefix = "Play " + std::to_string(effect) + "_";
-  int32_t n = 0;
-  for (const std::string& command : services.SoundCommands()) {
-    if (command.rfind(prefix, 0) == 0) {
-      ++n;
-    }
-  }
-  return n;
+  return testsupport::CountPlays(services, effect);
 }
 
 gdi::ColorRef CombatWorld::Pixel(int32_t x, int32_t y) const {

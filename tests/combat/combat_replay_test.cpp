@@ -10,19 +10,13 @@
 #include "platform/ui/controls.h"
 #include "runner/game_runner.h"
 #include "runner/key_script.h"
+#include "support/sound_plays.h"
 
 namespace combat {
 namespace {
 
 int32_t Plays(runner::GameRunner& r, int32_t effect) {
-  const std::string prefix = "Play " + std::to_string(effect) + "_";
-  int32_t n = 0;
-  for (const std::string& command : r.Services().SoundCommands()) {
-    if (command.rfind(prefix, 0) == 0) {
-      ++n;
-    }
-  }
-  return n;
+  return testsupport::CountPlays(r.Services(), effect);
 }
 
 struct Replay {

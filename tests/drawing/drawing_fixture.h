@@ -2,12 +2,12 @@
 // A small world for the drawing routines: a Game over services that are never reached, a bitmap
 // folder of our own pictures, the screen DC and a back buffer with the colours of Picture2.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
+#include "support/test_bmp_folder.h"
 
 namespace drawingtest {
 
@@ -37,14 +37,16 @@ class DrawingWorld {
 
   // Writes a 24-bit BMP into the bitmap folder; pixels row-major from the top.
   void WriteBmp(const std::string& name, int32_t w, int32_t h,
-                const std::vector<gdi::ColorRef>& pixels) const;
+                const std::vector<gdi::ColorRef>& pixels) const {
+    bmp.WriteBmp(name, w, h, pixels);
+  }
   // The pixels of a DC's bitmap, row-major from the top.
   static std::vector<gdi::ColorRef> Pixels(gdi::Hdc dc, int32_t x, int32_t y, int32_t w, int32_t h);
   void FillBack(gdi::ColorRef color);
 
   UnusedServices services;
   game::Game g{services};
-  std::filesystem::path folder;
+  testsupport::TestBmpFolder bmp{"quillon_drawing_"};
   gdi::Hdc back = gdi::kNullHandle;
 
  private:

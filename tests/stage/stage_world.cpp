@@ -1,28 +1,22 @@
 #include "stage/stage_world.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "combat/explosions.h"
 #include "drawing/release_lists.h"
 #include "drawing/sprites.h"
+#include "support/sound_plays.h"
 
 namespace stagetest {
 
 StageWorld::StageWorld(int32_t playWidth, int32_t playHeight)
     : game(std::make_unique<game::Game>(services)), g(*game) {
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  folder = std::filesystem::temp_directory_path() /
-           (std::string("quillon_stage_") + test->test_suite_name() + "_" + test->name());
-  std::filesystem::create_directories(folder);
-  g.drawing.BmpDir = folder.string() + "/";
+  g.drawing.BmpDir = bmp.Folder();
   g.drawing.ScreenDC = gdi::CreateCompatibleDC(gdi::kNullHandle);
   g.shell.PlayWidth = playWidth;
   g.shell.PlayHeight = playHeight;
-  // Picture2: background black, text colour the window-text colour (black).
   back = drawing::CreateBufferDC(g, playWidth, playHeight);
-  gdi::SetBkColor(back, 0);
-  gdi::SetTextColor(back, 0);
+  testsupport::SetPicture2Colours(back);
   g.drawing.BackBufferDC = back;
 
   g.shell.PenNull = drawing::CreatePenTracked(g, gdi::PS_NULL, 1, 0);
@@ -33,12 +27,7 @@ StageWorld::StageWorld(int32_t playWidth, int32_t playHeight)
   g.shell.BrushPink = drawing::CreateBrushTracked(g, kPink);
   combat::InitExplosionTypes(g);
 
-  for (int32_t e = 0; e < drawing::kSoundEffects; ++e) {
-    for (int32_t c = 0; c < drawing::kSoundChannelColumns; ++c) {
-      g.sound.SoundAlias[static_cast<size_t>(e)][static_cast<size_t>(c)] =
-          std::to_string(e) + "_" + std::to_string(c);
-    }
-  }
+  testsupport::NameSoundAliases(g);
   g.random.Seed(12345);
   // Far from everything unless a test moves it.
   g.combat.PlayerAlive = true;
@@ -51,25 +40,6 @@ StageWorld::~StageWorld() {
   drawing::DeleteAllDCs(g);
   drawing::DeleteAllGdiObjects(g);
   gdi::DeleteDC(g.drawing.ScreenDC);
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
-void StageWorld::WriteBmp(const std::string& name, int32_t w, int32_t h,
-                          const std::vector<gdi::ColorRef>& pixels) const {
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_BGR24);
-  ASSERT_NE(s, nullptr);
-  for (int32_t y = 0; y < h; ++y) {
-    auto* row = static_cast<uint8_t*>(s->pixels) + y * s->pitch;
-    for (int32_t x = 0; x < w; ++x) {
-      const gdi::ColorRef c = pixels[static_cast<size_t>(y * w + x)];
-      row[x * 3 + 0] = static_cast<uint8_t>(c >> 16);  // blue first in memory
-      row[x * 3 + 1] = static_cast<uint8_t>(c >> 8);
-      row[x * 3 + 2] = static_cast<uint8_t>(c);
-    }
-  }
-  ASSERT_EQ(SDL_SaveBMP(s, (folder / name).string().c_str()), 0) << SDL_GetError();
-  SDL_FreeSurface(s);
 }
 
 void StageWorld::WriteSolidBmp(const std::string& name, int32_t w, int32_t h,
@@ -115,12 +85,7 @@ void StageWorld::FillBack(gdi::ColorRef colour) {
 }
 
 int32_t StageWorld::Plays(int32_t effect) const {
-  const std::string prefix = "Play " + std::to_string(effect) + "_";
-  int32_t n = 0;
-  for (const std::string& c : services.SoundCommands()) {
-    n += c.rfind(prefix, 0) == 0 ? 1 : 0;
-  }
-  return n;
+  return testsupport::CountPlays(services, effect);
 }
 
 void StageWorld::AddGatlingShot(int32_t x, int32_t y) {

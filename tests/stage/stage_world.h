@@ -5,7 +5,6 @@
 // are told apart by one pixel.
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
 #include "platform/headless/headless_services.h"
+#include "support/test_bmp_folder.h"
 
 namespace stagetest {
 
@@ -42,7 +42,9 @@ class StageWorld {
 
   // Writes a 24-bit BMP into the bitmap folder; pixels row-major from the top.
   void WriteBmp(const std::string& name, int32_t w, int32_t h,
-                const std::vector<gdi::ColorRef>& pixels) const;
+                const std::vector<gdi::ColorRef>& pixels) const {
+    bmp.WriteBmp(name, w, h, pixels);
+  }
   void WriteSolidBmp(const std::string& name, int32_t w, int32_t h, gdi::ColorRef colour) const;
   // Loads the enemy, boss-shot and boss sheets as solid colours, and the boss surfaces.
   void LoadSheets();
@@ -57,7 +59,7 @@ class StageWorld {
   platform::HeadlessServices services;
   std::unique_ptr<game::Game> game;
   game::Game& g;
-  std::filesystem::path folder;
+  testsupport::TestBmpFolder bmp{"quillon_stage_"};
   gdi::Hdc back = gdi::kNullHandle;
 };
 
