@@ -1,10 +1,12 @@
 // The benchmark's heaviest frame is the frame loop's own: played outside the loop after a
-// Restore, it draws the very picture the loop drew, again and again.
+// Restore, it draws the very picture the loop drew, again and again, and makes no graphics
+// objects.
 
 #include "soak/heavy_frame.h"
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi.h"
 #include "platform/ui/controls.h"
 
 namespace {
@@ -24,6 +26,7 @@ TEST_P(HeavyFrameTest, OutsideTheLoopDrawsTheLoopsFrame) {
   ASSERT_EQ(frame.Error(), "");
   game::Game& g = frame.Game();
   EXPECT_EQ(g.shell.PlayWidth, GetParam().playWidth);
+  const gdi::HandleCounts before = gdi::CountLiveHandles();
   for (int run = 0; run < 3; ++run) {
     frame.Restore();
     frame.Run();
@@ -32,6 +35,12 @@ TEST_P(HeavyFrameTest, OutsideTheLoopDrawsTheLoopsFrame) {
     EXPECT_TRUE(g.combat.PlayerAlive);
     EXPECT_FALSE(g.stage.BossDefeated);
   }
+  // Frames draw with the pens, brushes and surfaces made before: they make no new ones.
+  const gdi::HandleCounts after = gdi::CountLiveHandles();
+  EXPECT_EQ(after.dcs, before.dcs);
+  EXPECT_EQ(after.bitmaps, before.bitmaps);
+  EXPECT_EQ(after.pens, before.pens);
+  EXPECT_EQ(after.brushes, before.brushes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, HeavyFrameTest,
