@@ -30,23 +30,31 @@ void BaselineBlock(const ColorBlock& b) {
   RunBlock<op>(b);
 }
 
+constexpr ColorBlockOps kBaseline{{BaselineBlock<Rop::Copy>, BaselineBlock<Rop::NotCopy>,
+                                   BaselineBlock<Rop::And>, BaselineBlock<Rop::Paint>}};
+
+#if defined(__x86_64__)
+// The same loops, vectorised by the compiler eight pixels a step.
 template <Rop op>
 [[gnu::target("avx2")]] void Avx2Block(const ColorBlock& b) {
   RunBlock<op>(b);
 }
 
-constexpr ColorBlockOps kBaseline{{BaselineBlock<Rop::Copy>, BaselineBlock<Rop::NotCopy>,
-                                   BaselineBlock<Rop::And>, BaselineBlock<Rop::Paint>}};
 constexpr ColorBlockOps kAvx2{
     {Avx2Block<Rop::Copy>, Avx2Block<Rop::NotCopy>, Avx2Block<Rop::And>, Avx2Block<Rop::Paint>}};
+#endif
 
 }  // namespace
 
 const ColorBlockOps& BaselineColorBlockOps() { return kBaseline; }
 
 const ColorBlockOps* Avx2ColorBlockOps() {
+#if defined(__x86_64__)
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") ? &kAvx2 : nullptr;
+#else
+  return nullptr;
+#endif
 }
 
 const ColorBlockOps& BestColorBlockOps() {

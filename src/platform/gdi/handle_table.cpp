@@ -7,24 +7,14 @@
 
 namespace gdi::detail {
 
-namespace {
-
-HandleTable MakeTable() {
-  HandleTable table;
-  table.slots.emplace_back();  // the null handle
-  table.slots.push_back(std::make_unique<Object>(PenObj{PS_SOLID, 1, 0, 0}));
-  table.stockPen = 1;
-  table.slots.push_back(std::make_unique<Object>(BrushObj{Rgb(255, 255, 255), 0}));
-  table.stockBrush = 2;
+HandleTable* NewTable() {
+  auto* table = new HandleTable;
+  table->slots.emplace_back();  // the null handle
+  table->slots.push_back(std::make_unique<Object>(PenObj{PS_SOLID, 1, 0, 0}));
+  table->stockPen = 1;
+  table->slots.push_back(std::make_unique<Object>(BrushObj{Rgb(255, 255, 255), 0}));
+  table->stockBrush = 2;
   return table;
-}
-
-}  // namespace
-
-HandleTable& Table() {
-  // Never destroyed, so that a handle freed during the program's own teardown stays safe.
-  static HandleTable* const table = new HandleTable(MakeTable());
-  return *table;
 }
 
 Handle AddObject(Object object) {

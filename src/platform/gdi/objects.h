@@ -58,7 +58,13 @@ struct HandleTable {
   HBrush stockBrush = kNullHandle;
 };
 
-HandleTable& Table();
+HandleTable* NewTable();
+// Inline, since every call of the layer looks its handles up here.
+inline HandleTable& Table() {
+  // Never destroyed, so that a handle freed during the program's own teardown stays safe.
+  static HandleTable* const table = NewTable();
+  return *table;
+}
 Handle AddObject(Object object);
 void RemoveObject(Handle handle);
 bool IsStock(Handle handle);
