@@ -10,9 +10,11 @@ namespace runner {
 
 namespace {
 
-// Thrown from the frame hook to leave the frame loop after the last frame asked for. Not a
-// std::exception, so the game's own fault handling lets it pass.
-struct StopRun {};
+// Thrown from the frame hook to leave the frame loop after the last frame asked for, or when
+// stopWhen says so. Not a std::exception, so the game's own fault handling lets it pass.
+struct StopRun {
+  RunEnd end;
+};
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
@@ -33,6 +35,8 @@ const char* RunEndName(RunEnd end) {
       return "program-ended";
     case RunEnd::StartupFailed:
       return "startup-failed";
+    case RunEnd::StopWhen:
+      return "stop-when";
   }
   return "?";
 }
@@ -119,8 +123,8 @@ RunResult GameRunner::Run() {
     result_.end = sh.Lives < 0   ? RunEnd::GameOver
                   : sh.IsCleared ? RunEnd::Cleared
                                  : RunEnd::Stopped;
-  } catch (const StopRun&) {
-    result_.end = RunEnd::Frames;
+  } catch (const StopRun& stop) {
+    result_.end = stop.end;
   } catch (const platform::ProgramEnded& ended) {
     result_.end = RunEnd::ProgramEnded;
     result_.exitCode = ended.exitCode;
@@ -134,7 +138,7 @@ RunResult GameRunner::Run() {
 
 void GameRunner::BeforeFrame() {
   if (frame_ >= options_.frames) {
-    throw StopRun{};
+    throw StopRun{RunEnd::Frames};
   }
   game::Game& g = *game_;
   if (frame_ == 0) {
@@ -164,6 +168,9 @@ void GameRunner::BeforeFrame() {
   held_ = held;
   if (options_.beforeFrame) {
     options_.beforeFrame(g, frame_);
+  }
+  if (options_.stopWhen && options_.stopWhen(g)) {
+    throw StopRun{RunEnd::StopWhen};
   }
 }
 

@@ -45,9 +45,12 @@ struct RunOptions {
   uint32_t startTick = 0;
   // For tests: called before each frame's steps, after the keys of that frame are set.
   std::function<void(game::Game&, int32_t frame)> beforeFrame;
+  // For tests: asked after beforeFrame; true ends the run there, before that frame's steps.
+  std::function<bool(const game::Game&)> stopWhen;
 };
 
-enum class RunEnd { Frames, GameOver, Cleared, Stopped, ProgramEnded, StartupFailed };
+// Stopped: the frame loop ended without a game over or a clear. StopWhen: stopWhen said so.
+enum class RunEnd { Frames, GameOver, Cleared, Stopped, ProgramEnded, StartupFailed, StopWhen };
 
 struct RunResult {
   RunEnd end = RunEnd::Frames;

@@ -59,6 +59,26 @@ TEST(Runner, SameInputsGiveTheSameOutputs) {
   EXPECT_NE(a.dumps[0].second, a.dumps[2].second);
 }
 
+// The run ends where stopWhen first says so, before that frame's steps, under its own reason.
+TEST(Runner, StopWhenEndsTheRunBeforeTheFrameItNames) {
+  runner::RunOptions options;
+  options.frames = 100;
+  options.digests = true;
+  int32_t asked = 0;
+  options.stopWhen = [&](const game::Game& g) {
+    ++asked;
+    return g.shell.FrameCount >= 10;
+  };
+  runner::GameRunner game(options);
+  const runner::RunResult result = game.Run();
+  EXPECT_EQ(result.end, runner::RunEnd::StopWhen) << runner::RunEndName(result.end);
+  EXPECT_EQ(result.framesRun, 10);
+  EXPECT_EQ(result.digests.size(), 10u);
+  // A new game's first frame is frame 0: asked at 0 to 10, frames 0 to 9 played.
+  EXPECT_EQ(asked, 11);
+  EXPECT_EQ(game.Game().shell.FrameCount, 10);
+}
+
 TEST(Runner, StartsAtAChosenFrameWithChosenLevels) {
   runner::RunOptions options;
   options.frames = 1;

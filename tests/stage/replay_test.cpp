@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 
 #include "platform/ui/controls.h"
 #include "runner/game_runner.h"
@@ -70,11 +69,12 @@ Flight Fly(runner::RunOptions options, stagetest::Pilot pilot,
     if (watch) {
       watch(g, frame);
     }
-    if (stopAtFrameCount > 0 && g.shell.FrameCount >= stopAtFrameCount) {
-      // Leaves the frame loop the way a fault inside a frame does: the run ends as stopped.
-      throw std::runtime_error("far enough");
-    }
   };
+  if (stopAtFrameCount > 0) {
+    options.stopWhen = [stopAtFrameCount](const game::Game& g) {
+      return g.shell.FrameCount >= stopAtFrameCount;
+    };
+  }
   runner::GameRunner game(options);
   running = &game;
   flight.result = game.Run();
@@ -96,7 +96,7 @@ TEST(Replay, NewGameFliesThroughTheFiveSectionsIntoTheBossBand) {
   const runner::RunOptions options = SmallScreen(20261221, 30000);
   // A new game as a player starts it; the run stops once the boss band is reached.
   const Flight flight = Fly(options, stagetest::Pilot{}, nullptr, 10001);
-  ASSERT_EQ(flight.result.end, runner::RunEnd::Stopped) << runner::RunEndName(flight.result.end);
+  ASSERT_EQ(flight.result.end, runner::RunEnd::StopWhen) << runner::RunEndName(flight.result.end);
   EXPECT_GE(flight.highestFrame, 10000) << "ships lost: " << flight.shipsLost;
   EXPECT_EQ(flight.result.digests.size(), static_cast<size_t>(flight.result.framesRun));
   // Each kind comes only in its own sections; turrets come in the fallers' section too.
