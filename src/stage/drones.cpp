@@ -4,7 +4,6 @@
 
 #include "combat/geometry.h"
 #include "combat/hit_tests.h"
-#include "drawing/sprites.h"
 #include "game/numbers.h"
 #include "stage/enemy_cycle.h"
 #include "stage/shot_spawners.h"
@@ -91,18 +90,8 @@ void UpdateDrones(game::Game& g) {
       Roam(g, d, static_cast<int32_t>(i));
     }
     const combat::TPoint src = combat::TileOrigin(d.Aux2, 6, kCell);
-    const drawing::TSpriteSet& sheet = g.shell.SprEnemy[2];
-    const gdi::Hdc dc = g.drawing.BackBufferDC;
-    switch (TargetTest(g, d, s.DroneOn[i], kDroneRules)) {
-      case HitOutcome::None:
-        drawing::DrawSprite(dc, d.X - 16, d.Y - 16, kCell, kCell, sheet, src.X, src.Y);
-        break;
-      case HitOutcome::Hurt:
-        drawing::DrawSpriteSilhouette(dc, d.X - 16, d.Y - 16, kCell, kCell, sheet, src.X, src.Y);
-        break;
-      case HitOutcome::Destroyed:
-        break;
-    }
+    DrawEnemyCell(g, d, TargetTest(g, d, s.DroneOn[i], kDroneRules), kCell, g.shell.SprEnemy[2],
+                  src);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "combat/explosions.h"
 #include "combat/hit_tests.h"
 #include "drawing/sound_effects.h"
+#include "drawing/sprites.h"
 
 namespace stage {
 
@@ -21,6 +22,23 @@ HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRul
   g.stage.EnemyCount[static_cast<size_t>(rules.kind)] -= 1;
   g.shell.Score += rules.points;
   return HitOutcome::Destroyed;
+}
+
+void DrawEnemyCell(game::Game& g, const TEnemy& enemy, HitOutcome outcome, int32_t cellSize,
+                   const drawing::TSpriteSet& sheet, combat::TPoint src) {
+  const gdi::Hdc dc = g.drawing.BackBufferDC;
+  const int32_t left = enemy.X - cellSize / 2;
+  const int32_t top = enemy.Y - cellSize / 2;
+  switch (outcome) {
+    case HitOutcome::None:
+      drawing::DrawSprite(dc, left, top, cellSize, cellSize, sheet, src.X, src.Y);
+      break;
+    case HitOutcome::Hurt:
+      drawing::DrawSpriteSilhouette(dc, left, top, cellSize, cellSize, sheet, src.X, src.Y);
+      break;
+    case HitOutcome::Destroyed:
+      break;
+  }
 }
 
 }  // namespace stage

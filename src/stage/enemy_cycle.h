@@ -22,4 +22,9 @@ enum class HitOutcome { None, Hurt, Destroyed };
 // hit look), Destroyed has freed the slot (the caller draws nothing).
 HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRules& rules);
 
+// The enemy's cell of the sheet, square and centred on it, drawn as its target test left it:
+// whole, as the silhouette when hurt, not at all once destroyed.
+void DrawEnemyCell(game::Game& g, const TEnemy& enemy, HitOutcome outcome, int32_t cellSize,
+                   const drawing::TSpriteSet& sheet, combat::TPoint src);
+
 }  // namespace stage

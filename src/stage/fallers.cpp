@@ -2,7 +2,6 @@
 
 #include "combat/geometry.h"
 #include "combat/hit_tests.h"
-#include "drawing/sprites.h"
 #include "game/numbers.h"
 #include "stage/enemy_cycle.h"
 
@@ -45,18 +44,8 @@ void UpdateFallers(game::Game& g) {
     f.Y = game::FloorToInt(static_cast<double>(f.VX));
     const combat::TPoint src = combat::TileOrigin(g.shell.FrameCount % 18, 9, kCell);
     combat::PlayerHitTest(g, f.X, f.Y, 16);
-    const drawing::TSpriteSet& sheet = g.shell.SprEnemy[3];
-    const gdi::Hdc dc = g.drawing.BackBufferDC;
-    switch (TargetTest(g, f, s.FallerOn[i], kFallerRules)) {
-      case HitOutcome::None:
-        drawing::DrawSprite(dc, f.X - 16, f.Y - 16, kCell, kCell, sheet, src.X, src.Y);
-        break;
-      case HitOutcome::Hurt:
-        drawing::DrawSpriteSilhouette(dc, f.X - 16, f.Y - 16, kCell, kCell, sheet, src.X, src.Y);
-        break;
-      case HitOutcome::Destroyed:
-        break;
-    }
+    DrawEnemyCell(g, f, TargetTest(g, f, s.FallerOn[i], kFallerRules), kCell, g.shell.SprEnemy[3],
+                  src);
     if (s.FallerOn[i] && f.Y > g.shell.PlayHeight + 18) {
       s.FallerOn[i] = false;
       s.EnemyCount[kFallerKind] -= 1;

@@ -4,7 +4,6 @@
 
 #include "combat/geometry.h"
 #include "combat/hit_tests.h"
-#include "drawing/sprites.h"
 #include "game/numbers.h"
 #include "stage/enemy_cycle.h"
 #include "stage/shot_spawners.h"
@@ -54,18 +53,10 @@ void UpdateFighters(game::Game& g) {
     combat::PlayerHitTest(g, f.X, f.Y, 32);
     const int32_t cell = game::FloorToInt(f.Aux2 / kUpdatesPerCell) % 24;
     const combat::TPoint src = combat::TileOrigin(cell, 6, kCell);
-    const drawing::TSpriteSet& sheet = g.shell.SprEnemy[0];
-    const gdi::Hdc dc = g.drawing.BackBufferDC;
-    switch (TargetTest(g, f, s.FighterOn[i], kFighterRules)) {
-      case HitOutcome::None:
-        drawing::DrawSprite(dc, f.X - 32, f.Y - 32, kCell, kCell, sheet, src.X, src.Y);
-        FireFromFighter(g, static_cast<int32_t>(i));
-        break;
-      case HitOutcome::Hurt:
-        drawing::DrawSpriteSilhouette(dc, f.X - 32, f.Y - 32, kCell, kCell, sheet, src.X, src.Y);
-        break;
-      case HitOutcome::Destroyed:
-        break;
+    const HitOutcome outcome = TargetTest(g, f, s.FighterOn[i], kFighterRules);
+    DrawEnemyCell(g, f, outcome, kCell, g.shell.SprEnemy[0], src);
+    if (outcome == HitOutcome::None) {
+      FireFromFighter(g, static_cast<int32_t>(i));
     }
   }
 }
