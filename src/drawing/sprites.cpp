@@ -6,6 +6,19 @@
 #include "drawing/release_lists.h"
 
 namespace drawing {
+namespace {
+
+// A w x h monochrome mask surface, on the release lists like every other.
+gdi::Hdc CreateMaskDC(game::Game& g, int32_t w, int32_t h) {
+  const gdi::Hdc dc = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  g.drawing.DCList.push_back(dc);
+  const gdi::HBitmap bitmap = gdi::CreateBitmap(w, h, 1, 1, nullptr);
+  g.drawing.GdiObjectList.push_back(bitmap);
+  gdi::SelectObject(dc, bitmap);
+  return dc;
+}
+
+}  // namespace
 
 TSpriteSet LoadSprite(game::Game& g, const std::string& fileName, int32_t w, int32_t h,
                       gdi::ColorRef keyColour) {
@@ -14,19 +27,11 @@ TSpriteSet LoadSprite(game::Game& g, const std::string& fileName, int32_t w, int
   const gdi::ColorRef old = gdi::SetBkColor(img, keyColour);
 
   // 3-4. m1: 1 where the sheet has the key colour.
-  const gdi::Hdc m1 = gdi::CreateCompatibleDC(gdi::kNullHandle);
-  g.drawing.DCList.push_back(m1);
-  const gdi::HBitmap b1 = gdi::CreateBitmap(w, h, 1, 1, nullptr);
-  g.drawing.GdiObjectList.push_back(b1);
-  gdi::SelectObject(m1, b1);
+  const gdi::Hdc m1 = CreateMaskDC(g, w, h);
   gdi::BitBlt(m1, 0, 0, w, h, img, 0, 0, gdi::SRCCOPY);
 
   // 5-6. m2: its inverse, 1 where opaque.
-  const gdi::Hdc m2 = gdi::CreateCompatibleDC(gdi::kNullHandle);
-  g.drawing.DCList.push_back(m2);
-  const gdi::HBitmap b2 = gdi::CreateBitmap(w, h, 1, 1, nullptr);
-  g.drawing.GdiObjectList.push_back(b2);
-  gdi::SelectObject(m2, b2);
+  const gdi::Hdc m2 = CreateMaskDC(g, w, h);
   gdi::BitBlt(m2, 0, 0, w, h, m1, 0, 0, gdi::NOTSRCCOPY);
 
   // 7-8. Back to white before m2 arrives as white (opaque) and black (key): the key turns black.
