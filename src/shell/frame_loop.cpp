@@ -65,21 +65,6 @@ void WaitForFrameEnd(game::Game& g, uint32_t& lastTick, bool& firstFrame) {
   lastTick = p.GetTickCount();
 }
 
-void RunFrameSteps(game::Game& g) {
-  CheckExtraLife(g);
-  combat::CheckWeaponSwitch(g);
-  stage::ScrollBackground(g);
-  UpdateRespawn(g);
-  stage::RunStageScript(g);
-  stage::UpdateEnemies(g);
-  stage::UpdateEnemyShots(g);
-  combat::UpdateExplosions(g);
-  combat::UpdateItems(g);
-  combat::UpdatePlayerShip(g);
-  combat::FireWeapon(g);
-  combat::UpdatePlayerShots(g);
-}
-
 // False when the game ended inside the loop by a failure: no ending is shown then.
 bool LoopFrames(game::Game& g) {
   ShellState& sh = g.shell;
@@ -119,6 +104,21 @@ void DrawCaption(game::Game& g, int32_t sourceY) {
 }
 
 }  // namespace
+
+void RunFrameSteps(game::Game& g) {
+  CheckExtraLife(g);
+  combat::CheckWeaponSwitch(g);
+  stage::ScrollBackground(g);
+  UpdateRespawn(g);
+  stage::RunStageScript(g);
+  stage::UpdateEnemies(g);
+  stage::UpdateEnemyShots(g);
+  combat::UpdateExplosions(g);
+  combat::UpdateItems(g);
+  combat::UpdatePlayerShip(g);
+  combat::FireWeapon(g);
+  combat::UpdatePlayerShots(g);
+}
 
 double ReadScoreCaption(std::string_view caption) {
   // Anything but a decimal number, an empty caption included, reads as 0: a damaged high score

@@ -15,6 +15,8 @@ void StartNewGame(game::Game& g);
 // Returns only when the game is over (or a failure stopped it).
 void RunFrameLoop(game::Game& g);
 void CheckExtraLife(game::Game& g);
+// The twelve steps of one frame, in their fixed order; their order is also the frame's layering.
+void RunFrameSteps(game::Game& g);
 // The back buffer's play area onto the visible play picture, and that picture onto the screen.
 void PresentFrame(game::Game& g);
 // The high-score caption as a number; text that does not read as one counts as 0.

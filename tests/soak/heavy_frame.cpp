@@ -2,16 +2,10 @@
 
 #include "combat/explosions.h"
 #include "combat/items.h"
-#include "combat/ship.h"
 #include "combat/weapons.h"
 #include "platform/services.h"
 #include "shell/frame_loop.h"
-#include "shell/respawn.h"
-#include "stage/background.h"
 #include "stage/boss.h"
-#include "stage/enemies.h"
-#include "stage/enemy_shots.h"
-#include "stage/stage_script.h"
 
 namespace soak {
 
@@ -203,19 +197,7 @@ void HeavyFrame::Restore() {
 
 void HeavyFrame::Run() {
   game::Game& g = Game();
-  // The frame loop's twelve steps, in its order.
-  shell::CheckExtraLife(g);
-  combat::CheckWeaponSwitch(g);
-  stage::ScrollBackground(g);
-  shell::UpdateRespawn(g);
-  stage::RunStageScript(g);
-  stage::UpdateEnemies(g);
-  stage::UpdateEnemyShots(g);
-  combat::UpdateExplosions(g);
-  combat::UpdateItems(g);
-  combat::UpdatePlayerShip(g);
-  combat::FireWeapon(g);
-  combat::UpdatePlayerShots(g);
+  shell::RunFrameSteps(g);
   shell::PresentFrame(g);
 }
 
