@@ -7,6 +7,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "bmp/bmp_bytes.h"
+
 namespace shell_test {
 
 namespace fs = std::filesystem;
@@ -53,32 +55,10 @@ void AssetCopy::Write(const std::string& relative, const std::vector<uint8_t>& b
 }
 
 std::vector<uint8_t> SolidBmp(int32_t width, int32_t height, uint32_t colour) {
-  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3 + 3) & ~3u;
-  const uint32_t pixelBytes = rowBytes * static_cast<uint32_t>(height);
-  std::vector<uint8_t> file(54 + pixelBytes, 0);
-  const auto put = [&file](size_t at, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) {
-      file[at + static_cast<size_t>(i)] = static_cast<uint8_t>(value >> (8 * i));
-    }
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put(2, 54 + pixelBytes, 4);
-  put(10, 54, 4);
-  put(14, 40, 4);
-  put(18, static_cast<uint32_t>(width), 4);
-  put(22, static_cast<uint32_t>(height), 4);
-  put(26, 1, 2);
-  put(28, 24, 2);
-  for (uint32_t y = 0; y < static_cast<uint32_t>(height); ++y) {
-    for (uint32_t x = 0; x < static_cast<uint32_t>(width); ++x) {
-      const size_t at = 54 + y * rowBytes + x * 3;
-      file[at] = static_cast<uint8_t>(colour >> 16);
-      file[at + 1] = static_cast<uint8_t>(colour >> 8);
-      file[at + 2] = static_cast<uint8_t>(colour);
-    }
-  }
-  return file;
+  bmpbytes::BmpFormat format;
+  format.width = width;
+  format.height = height;
+  return bmpbytes::EncodeBmp(format, [colour](int32_t, int32_t) { return colour; });
 }
 
 }  // namespace shell_test
