@@ -1,12 +1,6 @@
 #include "drawing/drawing_fixture.h"
 
-#include <cstdlib>
-
 namespace drawingtest {
-
-ui::Desktop& UnusedServices::Desktop() { std::abort(); }
-
-void UnusedServices::EndProgram(int exitCode) { throw platform::ProgramEnded{exitCode}; }
 
 DrawingWorld::DrawingWorld() {
   g.drawing.BmpDir = bmp.Folder();

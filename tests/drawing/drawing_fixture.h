@@ -7,23 +7,10 @@
 
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
+#include "support/stub_services.h"
 #include "support/test_bmp_folder.h"
 
 namespace drawingtest {
-
-class UnusedServices : public platform::Services {
- public:
-  int16_t GetAsyncKeyState(int32_t) override { return 0; }
-  uint32_t GetTickCount() override { return 0; }
-  void Sleep(uint32_t) override {}
-  int32_t ShowCursor(bool) override { return 0; }
-  uint32_t SendSoundCommand(const std::string&) override { return 0; }
-  void OpenUrl(const std::string&) override {}
-  std::string ProgramFolder() override { return "/"; }
-  bool FileExists(const std::string&) override { return false; }
-  ui::Desktop& Desktop() override;
-  [[noreturn]] void EndProgram(int exitCode) override;
-};
 
 class DrawingWorld {
  public:
@@ -44,7 +31,7 @@ class DrawingWorld {
   static std::vector<gdi::ColorRef> Pixels(gdi::Hdc dc, int32_t x, int32_t y, int32_t w, int32_t h);
   void FillBack(gdi::ColorRef color);
 
-  UnusedServices services;
+  testsupport::StubServices services;
   game::Game g{services};
   testsupport::TestBmpFolder bmp{"quillon_drawing_"};
   gdi::Hdc back = gdi::kNullHandle;

@@ -3,29 +3,21 @@
 // writer for pictures of any size and depth, and a temporary bitmap folder.
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/game.h"
-#include "platform/services.h"
+#include "support/stub_services.h"
 
 namespace hof_test {
 
 // Only the clock and the file test are used by the score picture code.
-class ClockServices : public platform::Services {
+class ClockServices : public testsupport::StubServices {
  public:
-  int16_t GetAsyncKeyState(int32_t) override { return 0; }
   uint32_t GetTickCount() override { return tick; }
   void Sleep(uint32_t ms) override { tick += ms; }
-  int32_t ShowCursor(bool) override { return 0; }
-  uint32_t SendSoundCommand(const std::string&) override { return 0; }
-  void OpenUrl(const std::string&) override {}
-  std::string ProgramFolder() override { return "/"; }
   bool FileExists(const std::string& path) override;
-  ui::Desktop& Desktop() override { std::abort(); }
-  [[noreturn]] void EndProgram(int exitCode) override { throw platform::ProgramEnded{exitCode}; }
 
   uint32_t tick = 12345;
 };
