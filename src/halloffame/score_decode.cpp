@@ -16,6 +16,23 @@ constexpr uint64_t kLargestCharCode = 0xFFFF;
 
 bool IsColorValue(int32_t value) { return value >= 0 && value <= kPureWhite; }
 
+// Passes the red, green and blue bytes of `pixels` pixels of the bottom row, leftward from
+// firstX, to take; false at the first pixel that is not a colour value.
+template <class Take>
+bool ReadBottomRowBytes(const game::Game& g, int32_t firstX, int32_t pixels, Take take) {
+  for (int32_t i = 0; i < pixels; ++i) {
+    const int32_t color = CellColor(g, firstX - i, kBottomRow);
+    if (!IsColorValue(color)) {
+      return false;
+    }
+    const TRgbBytes bytes = SplitColor(color);
+    for (int32_t byte : {bytes.R, bytes.G, bytes.B}) {
+      take(byte);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int32_t CellColor(const game::Game& g, int32_t x, int32_t y) {
@@ -125,30 +142,19 @@ std::string HexToText(game::Game& g, std::string_view digits) {
 bool VerifyScoreMarker(game::Game& g) {
   auto& hof = g.hallOfFame;
   std::string tableBits;
-  for (int32_t i = 0; i < kCodeTablePixels; ++i) {
-    const int32_t color = CellColor(g, kCodeTableFirstX - i, kBottomRow);
-    if (!IsColorValue(color)) {
-      return false;
-    }
-    const TRgbBytes bytes = SplitColor(color);
-    for (int32_t byte : {bytes.R, bytes.G, bytes.B}) {
-      tableBits += ByteToBits(byte);
-    }
+  if (!ReadBottomRowBytes(g, kCodeTableFirstX, kCodeTablePixels,
+                          [&](int32_t byte) { tableBits += ByteToBits(byte); })) {
+    return false;
   }
   for (size_t v = 0; v < 16; ++v) {
     hof.NibbleCodes[v] = tableBits.substr(4 * v, 4);
   }
 
   std::string markerDigits;
-  for (int32_t i = 0; i < kMarkerPixels; ++i) {
-    const int32_t color = CellColor(g, kMarkerFirstX - i, kBottomRow);
-    if (!IsColorValue(color)) {
-      return false;
-    }
-    const TRgbBytes bytes = SplitColor(color);
-    for (int32_t byte : {bytes.R, bytes.G, bytes.B}) {
-      markerDigits += NibbleCodesToHex(g, ByteToBits(byte));
-    }
+  if (!ReadBottomRowBytes(g, kMarkerFirstX, kMarkerPixels, [&](int32_t byte) {
+        markerDigits += NibbleCodesToHex(g, ByteToBits(byte));
+      })) {
+    return false;
   }
 
   const double d = static_cast<double>(markerDigits.size());
