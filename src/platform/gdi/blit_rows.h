@@ -34,7 +34,6 @@ template <Rop op>
       d[i] = ~s[i] & kRgbMask;
     }
   } else {
-#pragma GCC unroll 4
     for (int32_t i = 0; i < n; ++i) {
       d[i] = Combine<op>(d[i], s[i]);
     }
