@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "bmp/bmp_bytes.h"
+#include "platform/bmp/bmp_bytes.h"
 
 namespace picturegen {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "bmp/bmp_bytes.h"
+#include "platform/bmp/bmp_bytes.h"
 
 namespace hof_test {
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "bmp/bmp_bytes.h"
+#include "platform/bmp/bmp_bytes.h"
 
 namespace shell_test {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bmp/bmp_bytes.h"
+#include "platform/bmp/bmp_bytes.h"
 
 namespace testsupport {
 

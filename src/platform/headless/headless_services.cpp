@@ -2,10 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/bmp/bmp_bytes.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/surface_canvas.h"
@@ -48,34 +48,12 @@ RgbImage ToImage(SDL_Surface* surface) {
 }  // namespace
 
 bool RgbImage::SaveBmp(const std::string& path) const {
-  FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) return false;
-  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 3u + 3u) & ~3u;
-  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(height);
-  uint8_t header[54] = {'B', 'M'};
-  const auto put32 = [&header](size_t at, uint32_t v) {
-    for (size_t i = 0; i < 4; ++i) header[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  put32(2, 54 + imageBytes);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, static_cast<uint32_t>(width));
-  put32(22, static_cast<uint32_t>(height));
-  header[26] = 1;
-  header[28] = 24;
-  put32(34, imageBytes);
-  bool ok = std::fwrite(header, 1, sizeof header, file) == sizeof header;
-  std::vector<uint8_t> row(rowBytes, 0);
-  for (int32_t y = height - 1; ok && y >= 0; --y) {
-    for (int32_t x = 0; x < width; ++x) {
-      const uint32_t p = At(x, y);
-      row[static_cast<size_t>(x) * 3] = static_cast<uint8_t>(p >> 16);
-      row[static_cast<size_t>(x) * 3 + 1] = static_cast<uint8_t>(p >> 8);
-      row[static_cast<size_t>(x) * 3 + 2] = static_cast<uint8_t>(p);
-    }
-    ok = std::fwrite(row.data(), 1, row.size(), file) == row.size();
-  }
-  return std::fclose(file) == 0 && ok;
+  bmpbytes::BmpFormat format;
+  format.width = width;
+  format.height = height;
+  format.pixelsPerMetre = 0;
+  return bmpbytes::WriteBytes(
+      path, bmpbytes::EncodeBmp(format, [this](int32_t x, int32_t y) { return At(x, y); }));
 }
 
 HeadlessServices::HeadlessServices(const HeadlessOptions& options)

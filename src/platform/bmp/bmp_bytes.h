@@ -1,7 +1,7 @@
 #pragma once
 // Uncompressed BMP files as bytes: the 14-byte file header, the 40-byte info header, the
-// palette if any, then the rows bottom-up, each padded to 4 bytes. Header-only, so that the
-// picture generator and the tests share one writer without linking anything.
+// palette if any, then the rows bottom-up, each padded to 4 bytes. Header only, so that the
+// picture generator and the tests share it with the headless screenshots, linking nothing.
 
 #include <cstddef>
 #include <cstdint>
