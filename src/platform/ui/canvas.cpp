@@ -4,6 +4,16 @@
 
 namespace ui {
 
+void Canvas::PushClip(const PixelRect& rect) {
+  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
+  ApplyClip(&clips_.back());
+}
+
+void Canvas::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip(clips_.empty() ? nullptr : &clips_.back());
+}
+
 PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
   const int32_t left = std::max(a.x, b.x);
   const int32_t top = std::max(a.y, b.y);

@@ -3,6 +3,7 @@
 // are pixels of the form's client area; a clip stack bounds every call.
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/ui/controls.h"
@@ -23,14 +24,21 @@ class Canvas {
   virtual void DrawBitmap(const void* key, gdi::HBitmap bitmap, bool fresh, int32_t x,
                           int32_t y) = 0;
   // Clips to the intersection with the current clip until the matching PopClip.
-  virtual void PushClip(const PixelRect& rect) = 0;
-  virtual void PopClip() = 0;
+  void PushClip(const PixelRect& rect);
+  void PopClip();
 
   // A one-pixel outline just inside rect.
   void Outline(const PixelRect& rect, gdi::ColorRef color);
   // A two-colour edge one pixel wide: top and left in `topLeft`, bottom and right in
   // `bottomRight` (sunken or raised looks).
   void Edge(const PixelRect& rect, gdi::ColorRef topLeft, gdi::ColorRef bottomRight);
+
+ protected:
+  // Hands the top of the clip stack to the device; nullptr when the stack is empty.
+  virtual void ApplyClip(const PixelRect* clip) = 0;
+
+ private:
+  std::vector<PixelRect> clips_;
 };
 
 // The intersection of two rectangles (empty when they do not meet).

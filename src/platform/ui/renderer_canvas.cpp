@@ -60,22 +60,12 @@ void RendererCanvas::DrawBitmap(const void* key, gdi::HBitmap bitmap, bool fresh
   SDL_RenderCopy(renderer_, entry.texture, nullptr, &where);
 }
 
-void RendererCanvas::PushClip(const PixelRect& rect) {
-  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
-  ApplyClip();
-}
-
-void RendererCanvas::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void RendererCanvas::ApplyClip() {
-  if (clips_.empty()) {
+void RendererCanvas::ApplyClip(const PixelRect* clip) {
+  if (clip == nullptr) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const PixelRect& c = clips_.back();
+  const PixelRect& c = *clip;
   // An empty clip would switch clipping off; a rectangle off the window clips everything.
   const SDL_Rect r = c.w > 0 && c.h > 0 ? SDL_Rect{c.x, c.y, c.w, c.h} : SDL_Rect{-2, -2, 1, 1};
   SDL_RenderSetClipRect(renderer_, &r);

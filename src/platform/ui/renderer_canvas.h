@@ -4,7 +4,6 @@
 // streaming texture, updated at each refresh.
 
 #include <map>
-#include <vector>
 
 #include "platform/ui/canvas.h"
 
@@ -24,8 +23,6 @@ class RendererCanvas : public Canvas {
   void DrawSurface(const void* key, uint64_t version, SDL_Surface* surface, int32_t x,
                    int32_t y) override;
   void DrawBitmap(const void* key, gdi::HBitmap bitmap, bool fresh, int32_t x, int32_t y) override;
-  void PushClip(const PixelRect& rect) override;
-  void PopClip() override;
 
  private:
   struct SurfaceTexture {
@@ -39,11 +36,10 @@ class RendererCanvas : public Canvas {
     int32_t width = 0;
     int32_t height = 0;
   };
-  void ApplyClip();
+  void ApplyClip(const PixelRect* clip) override;
   SDL_Renderer* renderer_;
   std::map<const void*, SurfaceTexture> surfaces_;
   std::map<const void*, BitmapTexture> bitmaps_;
-  std::vector<PixelRect> clips_;
 };
 
 }  // namespace ui

@@ -48,23 +48,13 @@ void SurfaceCanvas::DrawBitmap(const void*, gdi::HBitmap bitmap, bool, int32_t x
   SDL_FreeSurface(view);
 }
 
-void SurfaceCanvas::PushClip(const PixelRect& rect) {
-  clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
-  ApplyClip();
-}
-
-void SurfaceCanvas::PopClip() {
-  if (!clips_.empty()) clips_.pop_back();
-  ApplyClip();
-}
-
-void SurfaceCanvas::ApplyClip() {
+void SurfaceCanvas::ApplyClip(const PixelRect* clip) {
   if (target_ == nullptr) return;
-  if (clips_.empty()) {
+  if (clip == nullptr) {
     SDL_SetClipRect(target_, nullptr);
     return;
   }
-  const PixelRect& c = clips_.back();
+  const PixelRect& c = *clip;
   const SDL_Rect r{c.x + originX_, c.y + originY_, c.w, c.h};
   SDL_SetClipRect(target_, &r);
 }

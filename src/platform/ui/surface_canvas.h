@@ -2,8 +2,6 @@
 // A canvas that draws into an SDL surface in the raster layer's pixel layout (0x00BBGGRR):
 // the headless screen, and screenshots of forms.
 
-#include <vector>
-
 #include "platform/ui/canvas.h"
 
 namespace ui {
@@ -17,18 +15,15 @@ class SurfaceCanvas : public Canvas {
   void DrawSurface(const void* key, uint64_t version, SDL_Surface* surface, int32_t x,
                    int32_t y) override;
   void DrawBitmap(const void* key, gdi::HBitmap bitmap, bool fresh, int32_t x, int32_t y) override;
-  void PushClip(const PixelRect& rect) override;
-  void PopClip() override;
 
   // A surface in that layout (SDL_PIXELFORMAT_XBGR8888), black.
   static SDL_Surface* NewTarget(int32_t width, int32_t height);
 
  private:
-  void ApplyClip();
+  void ApplyClip(const PixelRect* clip) override;
   SDL_Surface* target_;
   int32_t originX_;
   int32_t originY_;
-  std::vector<PixelRect> clips_;
 };
 
 }  // namespace ui
