@@ -9,6 +9,7 @@
 #include "game/numbers.h"
 #include "halloffame/replace_file.h"
 #include "halloffame/score_layout.h"
+#include "platform/bmp/bmp_bytes.h"
 #include "platform/gdi/gdi.h"
 
 namespace halloffame {
@@ -24,15 +25,8 @@ constexpr double kPixelsPerHimetric = 0.0378;
 constexpr uint32_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 
-void Put16(std::vector<uint8_t>& out, uint32_t value) {
-  out.push_back(static_cast<uint8_t>(value & 0xFFu));
-  out.push_back(static_cast<uint8_t>((value >> 8) & 0xFFu));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t value) {
-  Put16(out, value & 0xFFFFu);
-  Put16(out, value >> 16);
-}
+using bmpbytes::Put16;
+using bmpbytes::Put32;
 
 // HIMETRIC at 96 pixels per inch, rounded to the nearest unit.
 int64_t PixelsToHimetric(int64_t pixels) { return (pixels * 2540 + 48) / 96; }
