@@ -1,6 +1,10 @@
 #include "support/test_bmp_folder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
 
 #include "platform/bmp/bmp_bytes.h"
 
@@ -8,9 +12,14 @@ namespace testsupport {
 
 TestBmpFolder::TestBmpFolder(const std::string& prefix) {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  path_ = std::filesystem::temp_directory_path() /
-          (prefix + test->test_suite_name() + "_" + test->name());
-  std::filesystem::create_directories(path_);
+  std::string name = prefix + test->test_suite_name() + "_" + test->name();
+  std::replace(name.begin(), name.end(), '/', '_');  // parameterised tests' names
+  // Unique, so that the same test run at once from two build folders keeps its own sheets.
+  std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+  if (::mkdtemp(pattern.data()) == nullptr) {
+    throw std::runtime_error("cannot make a folder like " + pattern);
+  }
+  path_ = pattern;
 }
 
 TestBmpFolder::~TestBmpFolder() {

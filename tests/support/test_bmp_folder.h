@@ -13,7 +13,8 @@ namespace testsupport {
 
 class TestBmpFolder {
  public:
-  // Made under the temporary folder as <prefix><suite>_<test>; removed with all in it at the end.
+  // A new folder <prefix><suite>_<test>-XXXXXX under the temporary folder; removed with all in
+  // it at the end.
   explicit TestBmpFolder(const std::string& prefix);
   ~TestBmpFolder();
   TestBmpFolder(const TestBmpFolder&) = delete;
