@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/ui/desktop.h"
+#include "support/test_bmp_folder.h"
 
 namespace {
 
@@ -79,7 +80,8 @@ TEST(HeadlessServicesTest, EndProgramUnwindsWithTheExitCode) {
 }
 
 TEST(HeadlessServicesTest, FilesAndProgramFolder) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillon_hs_test";
+  const testsupport::TestBmpFolder programFolder("quillon_hs_");
+  const std::filesystem::path& folder = programFolder.Path();
   std::filesystem::create_directories(folder / "bmp");
   std::ofstream(folder / "bmp" / "BG.bmp") << "x";
   platform::HeadlessOptions options;
@@ -89,7 +91,6 @@ TEST(HeadlessServicesTest, FilesAndProgramFolder) {
   EXPECT_TRUE(services.FileExists(services.ProgramFolder() + "bmp/BG.bmp"));
   EXPECT_FALSE(services.FileExists(services.ProgramFolder() + "bmp/bk1.bmp"));
   EXPECT_FALSE(services.FileExists(services.ProgramFolder() + "bmp"));  // a folder is no file
-  std::filesystem::remove_all(folder);
 }
 
 // ---- What the screen shows ---------------------------------------------------------------------
@@ -218,7 +219,8 @@ TEST_F(Screen, ADialogShowsOverTheMainFormInItsPlace) {
 
 TEST_F(Screen, SavesABmpOfTheScreen) {
   main.Show();
-  const std::string path = (std::filesystem::temp_directory_path() / "quillon_shot.bmp").string();
+  const testsupport::TestBmpFolder folder("quillon_hs_");
+  const std::string path = (folder.Path() / "shot.bmp").string();
   ASSERT_TRUE(services.Screenshot().SaveBmp(path));
   EXPECT_EQ(std::filesystem::file_size(path), 54u + 640u * 3u * 480u);
   const gdi::HBitmap loaded = gdi::LoadImageFromFile(path);
@@ -228,7 +230,6 @@ TEST_F(Screen, SavesABmpOfTheScreen) {
   EXPECT_EQ(gdi::GetPixel(dc, 639, 479), 0x404040u);
   gdi::DeleteDC(dc);
   gdi::DeleteObject(loaded);
-  std::filesystem::remove(path);
 }
 
 }  // namespace
