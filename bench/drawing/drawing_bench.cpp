@@ -66,7 +66,7 @@ struct World {
     std::filesystem::create_directories(folder);
     g.drawing.BmpDir = folder.string() + "/";
     back = drawing::CreateBufferDC(g, kFrameWidth, kFrameHeight);
-    for (int32_t size : {32, 64}) {
+    for (int32_t size : {32, 36, 64}) {
       const std::vector<uint32_t> pixels = CellPixels(size);
       SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ABGR8888);
       for (int32_t y = 0; y < size; ++y) {
@@ -148,7 +148,8 @@ void BM_SdlColorKeyBlit(benchmark::State& state) {
 BENCHMARK(BM_SdlColorKeyBlit)->Arg(32)->Arg(64)->Apply(Repeated);
 
 // Both blits in turn, a batch of each per iteration, so that a busy machine slows both alike;
-// the counter "ratio" is DrawSprite's time over SDL's.
+// the counter "ratio" is DrawSprite's time over SDL's. Cells 36 wide, like the game's item and
+// blast cells, are not a whole number of vector steps.
 void BM_DrawSpriteOverSdlInTurn(benchmark::State& state) {
   World& w = TheWorld();
   const auto size = static_cast<int32_t>(state.range(0));
@@ -173,7 +174,7 @@ void BM_DrawSpriteOverSdlInTurn(benchmark::State& state) {
   state.counters["ratio"] =
       std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
 }
-BENCHMARK(BM_DrawSpriteOverSdlInTurn)->Arg(32)->Arg(64)->Apply(Repeated);
+BENCHMARK(BM_DrawSpriteOverSdlInTurn)->Arg(32)->Arg(36)->Arg(64)->Apply(Repeated);
 
 void BM_FullFrameSrcCopy(benchmark::State& state) {
   World& w = TheWorld();
