@@ -1,6 +1,7 @@
 #include "shell/frame_loop.h"
 
 #include <charconv>
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -135,7 +136,9 @@ double ReadScoreCaption(std::string_view caption) {
   double value = 0.0;
   const auto [end, error] = std::from_chars(caption.data(), caption.data() + caption.size(), value,
                                             std::chars_format::fixed);
-  if (error != std::errc{} || end != caption.data() + caption.size()) {
+  // "inf" and "nan" parse too, but are no decimal numbers: a high score read as one of them
+  // would never be passed (or be passed by every score).
+  if (error != std::errc{} || end != caption.data() + caption.size() || !std::isfinite(value)) {
     return 0.0;
   }
   return value;

@@ -124,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(Captions, ScoreCaptionTest,
                                            CaptionCase{"-3", -3}, CaptionCase{"1.5", 1.5},
                                            CaptionCase{"", 0}, CaptionCase{"   ", 0},
                                            CaptionCase{"abc", 0}, CaptionCase{"12a", 0},
-                                           CaptionCase{"５", 0}));
+                                           CaptionCase{"５", 0}, CaptionCase{"inf", 0},
+                                           CaptionCase{"-infinity", 0}, CaptionCase{"nan", 0}));
 
 TEST(CreditLink, AddressIsTheReadmeBesideTheProgramAsAFileAddress) {
   platform::HeadlessOptions options;
