@@ -12,25 +12,19 @@
 #include "halloffame/score_file.h"
 #include "halloffame/score_layout.h"
 #include "halloffame/score_picture.h"
-#include "platform/services.h"
+#include "platform/null_services.h"
 
 namespace {
 
 // The encoder needs only the clock and the file test.
-class GeneratorServices : public platform::Services {
+class GeneratorServices : public platform::NullServices {
  public:
-  int16_t GetAsyncKeyState(int32_t) override { return 0; }
   // A fixed clock: every build draws the same code table.
   uint32_t GetTickCount() override { return 20240; }
-  void Sleep(uint32_t) override {}
-  int32_t ShowCursor(bool) override { return 0; }
-  uint32_t SendSoundCommand(const std::string&) override { return 0; }
-  void OpenUrl(const std::string&) override {}
   std::string ProgramFolder() override { return "./"; }
   bool FileExists(const std::string& path) override {
     return std::filesystem::is_regular_file(path);
   }
-  ui::Desktop& Desktop() override { std::abort(); }
   [[noreturn]] void EndProgram(int exitCode) override { std::exit(exitCode); }
 };
 

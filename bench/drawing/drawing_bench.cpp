@@ -20,26 +20,13 @@
 #include "drawing/sprites.h"
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
+#include "platform/null_services.h"
 
 namespace {
 
 constexpr int32_t kFrameWidth = 1701;
 constexpr int32_t kFrameHeight = 1080;
 constexpr gdi::ColorRef kKey = gdi::Rgb(0, 0, 255);
-
-class NoServices : public platform::Services {
- public:
-  int16_t GetAsyncKeyState(int32_t) override { return 0; }
-  uint32_t GetTickCount() override { return 0; }
-  void Sleep(uint32_t) override {}
-  int32_t ShowCursor(bool) override { return 0; }
-  uint32_t SendSoundCommand(const std::string&) override { return 0; }
-  void OpenUrl(const std::string&) override {}
-  std::string ProgramFolder() override { return "/"; }
-  bool FileExists(const std::string&) override { return false; }
-  ui::Desktop& Desktop() override { std::abort(); }
-  [[noreturn]] void EndProgram(int) override { std::abort(); }
-};
 
 // A sheet of one cell: a round opaque body on the key colour, like the game's sprites.
 std::vector<uint32_t> CellPixels(int32_t size) {
@@ -56,7 +43,7 @@ std::vector<uint32_t> CellPixels(int32_t size) {
 }
 
 struct World {
-  NoServices services;
+  platform::NullServices services;
   game::Game g{services};
   gdi::Hdc back = gdi::kNullHandle;
   std::map<int32_t, drawing::TSpriteSet> sprites;

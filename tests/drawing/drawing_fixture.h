@@ -7,7 +7,7 @@
 
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
-#include "support/stub_services.h"
+#include "platform/null_services.h"
 #include "support/test_bmp_folder.h"
 
 namespace drawingtest {
@@ -31,7 +31,7 @@ class DrawingWorld {
   static std::vector<gdi::ColorRef> Pixels(gdi::Hdc dc, int32_t x, int32_t y, int32_t w, int32_t h);
   void FillBack(gdi::ColorRef color);
 
-  testsupport::StubServices services;
+  platform::NullServices services;
   game::Game g{services};
   testsupport::TestBmpFolder bmp{"quillon_drawing_"};
   gdi::Hdc back = gdi::kNullHandle;

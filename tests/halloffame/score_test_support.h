@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "game/game.h"
-#include "support/stub_services.h"
+#include "platform/null_services.h"
 
 namespace hof_test {
 
 // Only the clock and the file test are used by the score picture code.
-class ClockServices : public testsupport::StubServices {
+class ClockServices : public platform::NullServices {
  public:
   uint32_t GetTickCount() override { return tick; }
   void Sleep(uint32_t ms) override { tick += ms; }

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "support/stub_services.h"
+#include "platform/null_services.h"
 
 namespace soundtest {
 
-class RecordingServices : public testsupport::StubServices {
+class RecordingServices : public platform::NullServices {
  public:
   std::vector<std::string> commands;
   uint32_t soundResult = 0;  // what every sound command answers

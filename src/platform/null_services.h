@@ -1,7 +1,6 @@
 #pragma once
-// Services for routines that reach few of them or none: no keys, a stopped clock, silence, no
-// files, no browser and no forms. A test overrides what its routines do use. Header only, so
-// that programs without the test framework (the fuzzer) take it too.
+// Services for programs and tests whose routines reach few of them or none: no keys, a stopped
+// clock, silence, no files, no browser and no forms. Override what a routine does use.
 
 #include <cstdint>
 #include <cstdlib>
@@ -9,9 +8,9 @@
 
 #include "platform/services.h"
 
-namespace testsupport {
+namespace platform {
 
-class StubServices : public platform::Services {
+class NullServices : public Services {
  public:
   int16_t GetAsyncKeyState(int32_t) override { return 0; }
   uint32_t GetTickCount() override { return 0; }
@@ -21,9 +20,9 @@ class StubServices : public platform::Services {
   void OpenUrl(const std::string&) override {}
   std::string ProgramFolder() override { return "/"; }
   bool FileExists(const std::string&) override { return false; }
-  // Reaching the forms is a fault in a test that uses these services.
+  // Reaching the forms is a fault in a program that uses these services.
   ui::Desktop& Desktop() override { std::abort(); }
-  [[noreturn]] void EndProgram(int exitCode) override { throw platform::ProgramEnded{exitCode}; }
+  [[noreturn]] void EndProgram(int exitCode) override { throw ProgramEnded{exitCode}; }
 };
 
-}  // namespace testsupport
+}  // namespace platform
