@@ -14,7 +14,8 @@ namespace platform {
 
 class HeadlessBackend : public ui::Backend {
  public:
-  explicit HeadlessBackend(const ui::ScreenInfo& screen) : screen_(screen) {}
+  HeadlessBackend(const ui::ScreenInfo& screen, bool messageBoxWindows)
+      : screen_(screen), messageBoxWindows_(messageBoxWindows) {}
 
   void Attach(ui::Desktop& desktop) override { desktop_ = &desktop; }
   ui::ScreenInfo Screen() override { return screen_; }
@@ -27,6 +28,8 @@ class HeadlessBackend : public ui::Backend {
   bool PollEvent(ui::InputEvent& event) override;
   bool WaitEvent(ui::InputEvent& event) override;
   void PumpKeyboard() override {}
+  // Message boxes are recorded unless the options ask for them as forms.
+  bool ShowsWindows() const override { return messageBoxWindows_; }
   void MessageBox(const std::string& text, const std::string& caption) override;
   void SetCursorVisible(bool visible) override { cursorVisible_ = visible; }
   void StartTextInput(ui::Form&, const ui::PixelRect&) override { textInput_ = true; }
@@ -41,6 +44,7 @@ class HeadlessBackend : public ui::Backend {
 
  private:
   ui::ScreenInfo screen_;
+  bool messageBoxWindows_;
   ui::Desktop* desktop_ = nullptr;
   std::deque<ui::InputEvent> queue_;
   std::function<bool()> idle_;

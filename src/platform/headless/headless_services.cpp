@@ -61,7 +61,8 @@ HeadlessServices::HeadlessServices(const HeadlessOptions& options)
       programFolder_(options.programFolder.empty() ? DefaultProgramFolder()
                                                    : options.programFolder) {
   auto backend = std::make_unique<HeadlessBackend>(
-      ui::ScreenInfo{options.screenWidth, options.screenHeight, options.dpi});
+      ui::ScreenInfo{options.screenWidth, options.screenHeight, options.dpi},
+      options.messageBoxWindows);
   backend_ = backend.get();
   desktop_ = std::make_unique<ui::Desktop>(std::move(backend));
 }

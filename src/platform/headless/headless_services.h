@@ -44,6 +44,9 @@ struct HeadlessOptions {
   uint32_t startTick = 0;
   // Ending with '/'; empty: $QUILLON_RUNTIME_DIR if set, else the executable's folder.
   std::string programFolder;
+  // Message boxes show as forms of their own, as on a real display, instead of being only
+  // recorded; a test then answers them through the idle handler.
+  bool messageBoxWindows = false;
 };
 
 struct RecordedMessageBox {

@@ -72,7 +72,9 @@ class Backend {
   // Brings the key table up to date with the keyboard, without dispatching anything.
   virtual void PumpKeyboard() = 0;
 
-  // Modal, information icon, one OK button.
+  // Whether shown forms reach a screen (so a message box can be a window of its own).
+  virtual bool ShowsWindows() const = 0;
+  // A message box where no window can show it: standard error, or a record in tests.
   virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
   virtual void SetCursorVisible(bool visible) = 0;
   // Text input (with the input method) on or off; `caret` places the candidate window.

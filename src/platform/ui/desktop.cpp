@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/message_box.h"
 #include "platform/ui/names.h"
 #include "platform/ui/text_renderer.h"
 
@@ -142,6 +143,24 @@ void Desktop::Run() {
   }
 }
 
+bool Desktop::RunModal(Form& form) {
+  while (form.Loaded() && form.Visible()) {
+    RepaintChanged();
+    InputEvent event;
+    if (!backend_->WaitEvent(event)) return false;
+    if (event.type == InputEvent::Type::Quit) {
+      form.Hide();
+      return true;
+    }
+    Form* target = event.form != nullptr ? event.form : activeForm_;
+    if (target == &form)
+      Dispatch(event);
+    else if (target != nullptr && event.type == InputEvent::Type::Expose)
+      target->Invalidate();
+  }
+  return true;
+}
+
 void Desktop::Dispatch(InputEvent& event) {
   Form* form = event.form != nullptr ? event.form : activeForm_;
   if (event.type == InputEvent::Type::Quit) {
@@ -251,6 +270,7 @@ void Desktop::MouseUp(Form& form, int32_t x, int32_t y) {
 // ---- Services --------------------------------------------------------------------------------
 
 void Desktop::MessageBox(const std::string& text, const std::string& caption) {
+  if (backend_->ShowsWindows() && RunMessageBox(*this, text, caption)) return;
   backend_->MessageBox(text, caption);
 }
 

@@ -57,10 +57,14 @@ class Desktop {
   // Dispatches events, waiting for each without using the processor, until no form is loaded
   // (or, headless, until no event will come). Repaints what changed before each wait.
   void Run();
+  // Dispatches the events of one shown form only, waiting for each, until it is hidden or
+  // unloaded; the other forms stay as they are (a modal box). False when no event will ever
+  // come, so the form could not be answered.
+  bool RunModal(Form& form);
 
   // ---- Services --------------------------------------------------------------------------
-  // Modal, information icon, one OK button. Where no display can show it, the text goes to
-  // standard error and the call returns.
+  // Modal, information icon, one OK button, drawn as a form of our own. Where no window can
+  // show it, the backend says it another way (standard error, or a record in tests).
   void MessageBox(const std::string& text, const std::string& caption);
   // The cursor's display counter: shown while >= 0. Returns the new counter.
   int32_t ShowCursor(bool show);

@@ -37,6 +37,7 @@ class SdlBackend : public Backend {
   bool PollEvent(InputEvent& event) override;
   bool WaitEvent(InputEvent& event) override;
   void PumpKeyboard() override;
+  bool ShowsWindows() const override { return canWait_; }
   void MessageBox(const std::string& text, const std::string& caption) override;
   void SetCursorVisible(bool visible) override;
   void StartTextInput(Form& form, const PixelRect& caret) override;
