@@ -96,9 +96,6 @@ start_game() {
     'until [ -n "$(xdotool search --onlyvisible --name "^Quillon$" 2>/dev/null)" ]; do sleep 0.2; done' ||
     fail "no window named Quillon showed ($(kill -0 "$game_pid" 2>/dev/null && echo "the program runs" ||
       echo "the program has ended"))"
-  local id
-  id="$(xdotool search --onlyvisible --name '^Quillon$' | head -n1)"
-  xdotool windowfocus "$id" 2>/dev/null || true
   sleep 1  # the first frames of the title and the panel
 }
 

@@ -89,11 +89,8 @@ wait_for_exit() {
   game_pid=""
 }
 
-key() {
-  timeout -k 2 5 xdotool windowfocus --sync "$1" 2>/dev/null ||
-    timeout -k 2 5 xdotool windowfocus "$1"
-  timeout -k 2 5 xdotool key --clearmodifiers "$2"
-}
+# A key as the player presses it: to whichever window has the X focus.
+key() { timeout -k 2 5 xdotool key --clearmodifiers "$1"; }
 
 shot() { timeout -k 2 20 import -window "$1" "$2" || fail "no screenshot of $1"; }
 
@@ -120,14 +117,14 @@ start_end="$(convert "$work/title.png" -crop 40x18+1728+389 +repage "$work/start
 [ "${start_end%% *}" != "0" ] || fail "the Japanese legend is drawn as identical boxes"
 
 echo "== Enter starts a game"
-key "$win" Return
+key Return
 sleep 1.5
 shot root "$work/playing.png"
 changed="$(pixels_differing "$work/title.png" "$work/playing.png" 480x550+200+80)"
 [ "${changed%% *}" -gt 10000 ] || fail "Enter did not start a game (changed $changed)"
 
 echo "== Esc ends the program and rewrites the score picture"
-key "$win" Escape
+key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "exit status $status after Esc"
 after_mtime="$(stat -c %y "$score")"
@@ -137,7 +134,7 @@ echo "== the rewritten score picture loads again"
 start_game
 win="$(wait_for_window 30)" || fail "no main window at the second start"
 [ "$(window_width "$win")" -eq 1920 ] || fail "the second start showed no main window"
-key "$win" Escape
+key Escape
 wait_for_exit 20
 [ "$status" -eq 0 ] || fail "exit status $status after the second Esc"
 
@@ -149,7 +146,7 @@ box="$(wait_for_window 30)" || fail "no message box"
 width="$(window_width "$box")"
 [ "$width" -lt 1920 ] || fail "a full-screen window showed instead of the message box"
 shot "$box" "$work/box.png"
-key "$box" Return
+key Return
 wait_for_exit 20
 [ "$status" -ne 0 ] || fail "a failed start ended with status 0"
 written_after="$(stat -c %y "$score")"

@@ -265,12 +265,17 @@ void SdlBackend::FocusWindow(Form& form) {
   if (window == nullptr || window->window == nullptr) return;
   // A shown dialog stays over the main window: raising the main one would bury it where no
   // window manager keeps the dialog on top.
+  bool raise = true;
   if (form.BorderStyle() != FormBorderStyle::FixedDialog)
     for (const Form* other : desktop_->ZOrder())
       if (other != &form && other->Visible() &&
           other->BorderStyle() == FormBorderStyle::FixedDialog)
-        return;
-  SDL_RaiseWindow(window->window);
+        raise = false;
+  if (raise) SDL_RaiseWindow(window->window);
+  // Raising asks a window manager for the focus; where none runs, nobody would give it, and
+  // the keys would go nowhere once the window that had them is gone. The program's own
+  // active form takes the keys itself.
+  SDL_SetWindowInputFocus(window->window);
 }
 
 bool SdlBackend::Translate(const SDL_Event& sdl, InputEvent& event) {
@@ -358,14 +363,6 @@ void SdlBackend::PumpKeyboard() {
 }
 
 void SdlBackend::MessageBox(const std::string& text, const std::string& caption) {
-  if (video_ && !HeadlessDriver()) {
-    SDL_Window* parent = nullptr;
-    if (Form* active = desktop_ != nullptr ? desktop_->ActiveForm() : nullptr)
-      if (Window* window = WindowOf(*active)) parent = window->window;
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
-                                 WithoutCarriageReturns(text).c_str(), parent) == 0)
-      return;
-  }
   std::fprintf(stderr, "%s: %s\n", caption.c_str(), WithoutCarriageReturns(text).c_str());
 }
 

@@ -58,9 +58,7 @@ read -r win_x win_y win_w win_h < <(timeout -k 2 5 xdotool getwindowgeometry --s
 [ "$win_x $win_y $win_w $win_h" = "0 0 $screen_w $screen_h" ] ||
   fail "window at $win_x,$win_y size ${win_w}x${win_h}, screen ${screen_w}x${screen_h}"
 
-# Keyboard focus to the window (no window manager gives it), pointer over it.
-timeout -k 2 5 xdotool mousemove 20 20 || fail "xdotool mousemove"
-timeout -k 2 5 xdotool windowfocus "$window" 2>/dev/null || true
+# The keys go wherever the X focus is, as a player's would: the program must have taken it.
 sleep 0.3
 timeout -k 2 5 xdotool keydown z || fail "xdotool keydown"
 sleep 0.3
@@ -87,11 +85,8 @@ echo "screen ${screen_w}x${screen_h}; pixels off the background: ${background}, 
 # hiding the dialog makes the main form active again.
 timeout -k 2 5 xdotool keydown d && sleep 0.1 && timeout -k 2 5 xdotool keyup d || fail "xdotool d"
 await '^DIALOG' 50 || fail "the dialog did not show"
-read -r dx dy < <(awk '/^DIALOG/{print $2, $3; exit}' "$work/out")
-timeout -k 2 5 xdotool mousemove $((dx + 10)) $((dy + 10)) || fail "xdotool mousemove"
 dialog_window="$(timeout -k 2 5 xdotool search --name "^Winner's Name Input\$" 2>/dev/null | head -n 1)"
 [ -n "$dialog_window" ] || fail "no dialog window"
-timeout -k 2 5 xdotool windowfocus "$dialog_window" 2>/dev/null || true
 sleep 0.3
 timeout -k 2 10 xdotool type --delay 50 'ab,c' || fail "xdotool type"
 sleep 0.2
@@ -100,8 +95,6 @@ timeout -k 2 5 xdotool keydown Return && sleep 0.1 && timeout -k 2 5 xdotool key
 await '^NAME ab,c$' 50 || fail "the dialog's OK button did not get the typed name"
 await '^ACTIVATE U1$' 50 || fail "the main form did not become active again"
 
-timeout -k 2 5 xdotool mousemove 20 20 || true
-timeout -k 2 5 xdotool windowfocus "$window" 2>/dev/null || true
 sleep 0.2
 timeout -k 2 5 xdotool keydown Escape || fail "xdotool keydown Escape"
 sleep 0.1
