@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/sound/mixer_command_service.h"
 #include "platform/ui/desktop.h"
@@ -13,23 +14,58 @@ namespace platform {
 
 namespace {
 
-// Starts SDL's video; false when no display can be reached.
-bool StartVideo() {
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  // The main window covers the screen; losing the focus must not minimize it.
-  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
-  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0) return true;
-  std::fprintf(stderr, "quillon: no display: %s\n", SDL_GetError());
-  SDL_InitSubSystem(SDL_INIT_EVENTS);
-  return false;
+bool IsStandIn(const char* driver) {
+  return driver != nullptr &&
+         (SDL_strcasecmp(driver, "dummy") == 0 || SDL_strcasecmp(driver, "offscreen") == 0);
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Why no display could be opened, in words a player can act on.
+std::string NoDisplayReason(const std::string& sdlError) {
+  const char* display = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) return "DISPLAY is not set";
+  std::string reason = "cannot connect to ";
+  reason += IsSet("DISPLAY") ? std::string("DISPLAY=") + display
+                             : std::string("WAYLAND_DISPLAY=") + wayland;
+  if (!sdlError.empty()) reason += " (" + sdlError + ")";
+  return reason;
 }
 
 }  // namespace
 
-SdlServices::SdlServices() {
-  const bool video = StartVideo();
-  desktop_ = std::make_unique<ui::Desktop>(std::make_unique<ui::SdlBackend>(video));
+std::string SdlServices::StartVideo() {
+  if (!IsSet("SDL_VIDEODRIVER")) {
+    // Without a display named there is nothing to try; and where no Wayland display is named,
+    // asking for one only makes its library complain on standard error.
+    if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+      SDL_InitSubSystem(SDL_INIT_EVENTS);
+      return NoDisplayReason({});
+    }
+    if (!IsSet("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  }
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // The main window covers the screen; losing the focus must not minimize it.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  const int started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  const std::string error = started == 0 ? std::string() : SDL_GetError();
+  // SDL falls back to drawing into memory when no display answers; that is no screen to play
+  // on, unless the stand-in was asked for by name (the tests ask for it).
+  const bool standIn = started == 0 && IsStandIn(SDL_GetCurrentVideoDriver()) &&
+                       !IsStandIn(SDL_GetHint(SDL_HINT_VIDEODRIVER));
+  if (started == 0 && !standIn) return {};
+  if (started == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_InitSubSystem(SDL_INIT_EVENTS);
+  return NoDisplayReason(error);
+}
+
+SdlServices::SdlServices() : noDisplay_(StartVideo()) {
+  desktop_ = std::make_unique<ui::Desktop>(std::make_unique<ui::SdlBackend>(noDisplay_.empty()));
   sound_ = std::make_unique<sound::MixerCommandService>();
 }
 

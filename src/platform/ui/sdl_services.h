@@ -22,6 +22,9 @@ class SdlServices : public Services {
   // Starts SDL's video and events and the text renderer. Without a display (no X server) the
   // services still work; forms then cannot be shown and message boxes go to standard error.
   SdlServices();
+  // Why no display could be opened ("DISPLAY is not set" ...); empty when one was. SDL's
+  // stand-in drivers count as a display only when SDL_VIDEODRIVER names them.
+  const std::string& NoDisplay() const { return noDisplay_; }
   ~SdlServices() override;
 
   int16_t GetAsyncKeyState(int32_t virtualKey) override;
@@ -36,6 +39,8 @@ class SdlServices : public Services {
   [[noreturn]] void EndProgram(int exitCode) override;
 
  private:
+  static std::string StartVideo();
+  std::string noDisplay_;
   std::unique_ptr<ui::Desktop> desktop_;
   std::unique_ptr<sound::MixerCommandService> sound_;
 };
