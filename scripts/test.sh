@@ -3,7 +3,7 @@
 # Xvfb. Each part ends with CTest's summary.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-"$root/scripts/setup.sh" build Release
+"$root/scripts/setup.sh" --tests build Release
 (
   export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
   cd "$root/build"
