@@ -92,7 +92,7 @@ void Label::Paint(Canvas& canvas, const PixelRect& bounds) {
     SDL_Surface* s = TextRenderer::NewSurface(bounds.w + overflow, bounds.h);
     const bool opaque = p_.backStyle == ui::BackStyle::Opaque;
     if (opaque) TextRenderer::FillSurface(s, PixelRect{shift, 0, bounds.w, bounds.h}, p_.backColor);
-    int32_t y = inset;
+    int32_t y = text.BlockTop(p_.font, static_cast<int32_t>(lines.size()), bounds.h, inset);
     for (const std::string& line : lines) {
       if (y >= bounds.h) break;
       const int32_t lineWidth = text.MeasureWidth(p_.font, line);

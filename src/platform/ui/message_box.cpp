@@ -132,7 +132,9 @@ void LayOut(Desktop& desktop, Form& box, const BoxControls& c, const std::string
   const int32_t textWidth = std::max(kButtonWidth, std::min(widest + 2, std::max(1, most)));
   const auto lineCount =
       static_cast<int32_t>(renderer.WrapLines(TextFont(), text, textWidth).size());
-  const int32_t textHeight = std::max(1, lineCount) * renderer.LineHeight(TextFont());
+  // Tall enough for the last line's descenders as well as its height.
+  const int32_t textHeight = (std::max(1, lineCount) - 1) * renderer.LineHeight(TextFont()) +
+                             renderer.InkRows(TextFont()).bottom;
   const int32_t bodyHeight = std::max(kIconSize, textHeight);
   const int32_t width = std::max(kMargin + kIconSize + kGap + textWidth + kMargin,
                                  renderer.MeasureWidth(CaptionFont(), caption) + 2 * kMargin);

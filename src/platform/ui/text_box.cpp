@@ -157,7 +157,9 @@ void TextBox::Paint(Canvas& canvas, const PixelRect& bounds) {
     SDL_Surface* s = TextRenderer::NewSurface(inner.w, inner.h);
     TextRenderer::FillSurface(s, PixelRect{0, 0, inner.w, inner.h}, p_.backColor);
     const int32_t lineHeight = text.LineHeight(p_.font);
-    const int32_t y = std::max(0, (inner.h - lineHeight) / 2);
+    // Centred by the font's ink, not its height, so that no glyph is cut at the bottom.
+    const TextRenderer::InkSpan ink = text.InkRows(p_.font);
+    const int32_t y = (inner.h - (ink.bottom - ink.top)) / 2 - ink.top;
     const std::string_view before(p_.text.data(), caret_);
     const std::string_view after(p_.text.data() + caret_, p_.text.size() - caret_);
     const int32_t beforeWidth = text.MeasureWidth(p_.font, before);

@@ -188,7 +188,12 @@ TTF_Font* TextRenderer::FontFor(const FontSpec& font) {
   const auto key = std::make_tuple(fileIt->second, pixels, style);
   if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
   TTF_Font* opened = TTF_OpenFont(fileIt->second.c_str(), pixels);
-  if (opened != nullptr) TTF_SetFontStyle(opened, style);
+  if (opened != nullptr) {
+    TTF_SetFontStyle(opened, style);
+    // Full hinting snaps the IPA faces' underscore a row below the line that SDL_ttf draws,
+    // and it vanishes; light hinting keeps it, and every glyph, inside the line.
+    TTF_SetFontHinting(opened, TTF_HINTING_LIGHT);
+  }
   fonts_.emplace(key, opened);
   return opened;
 }
@@ -206,6 +211,45 @@ int32_t TextRenderer::MeasureWidth(const FontSpec& font, std::string_view utf8) 
   int h = 0;
   if (TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
   return w;
+}
+
+TextRenderer::InkSpan TextRenderer::InkRows(const FontSpec& font) {
+  TTF_Font* f = FontFor(font);
+  if (f == nullptr) return InkSpan{0, LineHeight(font)};
+  if (auto it = inkRows_.find(f); it != inkRows_.end()) return it->second;
+  // The tallest and deepest glyphs the game's texts use: accents, descenders, the underscore,
+  // brackets, full-width letters and kanji.
+  constexpr const char* kProbe = "ÅÉ|_gjpqy()（）［］ｇｊｐｑｙＷ勝者の名前見壊";
+  InkSpan span{0, TTF_FontHeight(f)};
+  if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, kProbe, SDL_Color{255, 255, 255, 255})) {
+    int32_t first = -1;
+    int32_t last = -1;
+    SDL_LockSurface(glyphs);
+    for (int32_t y = 0; y < glyphs->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(
+          static_cast<const uint8_t*>(glyphs->pixels) + static_cast<ptrdiff_t>(y) * glyphs->pitch);
+      for (int32_t x = 0; x < glyphs->w; ++x) {
+        if ((row[x] & glyphs->format->Amask) != 0) {
+          if (first < 0) first = y;
+          last = y;
+          break;
+        }
+      }
+    }
+    SDL_UnlockSurface(glyphs);
+    SDL_FreeSurface(glyphs);
+    if (first >= 0) span = InkSpan{first, last + 1};
+  }
+  inkRows_.emplace(f, span);
+  return span;
+}
+
+int32_t TextRenderer::BlockTop(const FontSpec& font, int32_t lines, int32_t height, int32_t inset) {
+  const InkSpan ink = InkRows(font);
+  const int32_t inkBottom = inset + (std::max(1, lines) - 1) * LineHeight(font) + ink.bottom;
+  const int32_t overflow = inkBottom - (height - inset);
+  if (overflow <= 0) return inset;
+  return inset - std::min(overflow, std::max(0, ink.top));
 }
 
 std::vector<std::string> TextRenderer::WrapLines(const FontSpec& font, std::string_view utf8,

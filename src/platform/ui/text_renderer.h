@@ -42,6 +42,17 @@ class TextRenderer {
   // Null when SDL_ttf or the font is unavailable; text then draws nothing.
   TTF_Font* FontFor(const FontSpec& font);
   int32_t LineHeight(const FontSpec& font);
+  // The rows a line's glyphs can ink, from the line's top: `top` is the first, `bottom` one
+  // past the last. Underscores, descenders and some kanji reach below the font's own height.
+  struct InkSpan {
+    int32_t top = 0;
+    int32_t bottom = 0;
+  };
+  InkSpan InkRows(const FontSpec& font);
+  // Where to put the top of a block of `lines` lines inside `height` pixels so that every
+  // glyph keeps its pixels: at `inset` from the top unless the last line's ink would run past
+  // the bottom, then raised as far as the first line's ink allows.
+  int32_t BlockTop(const FontSpec& font, int32_t lines, int32_t height, int32_t inset);
   int32_t MeasureWidth(const FontSpec& font, std::string_view utf8);
   std::vector<std::string> WrapLines(const FontSpec& font, std::string_view utf8, int32_t width);
 
@@ -65,6 +76,7 @@ class TextRenderer {
   int32_t dpi_;
   bool ttfReady_ = false;
   std::map<std::tuple<std::string, int32_t, int32_t>, TTF_Font*> fonts_;
+  std::map<const TTF_Font*, InkSpan> inkRows_;
   std::map<std::string, std::string> files_;
   std::map<const void*, Entry> cache_;
 };

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,6 +103,23 @@ TEST(Fonts, JapaneseTextDrawsGlyphsNotBoxes) {
   EXPECT_GT(differing, 20);
   SDL_FreeSurface(a);
   SDL_FreeSurface(b);
+}
+
+// A block of text sits at its inset unless the last line's ink would run past the bottom; then
+// it rises, but never so far that the first line's ink leaves the top.
+TEST(Fonts, ABlockRisesOnlyAsFarAsItsInkNeeds) {
+  ui::TextRenderer text(96);
+  const ui::FontSpec font{"MS UI Gothic", 12, true, false, 128};
+  const ui::TextRenderer::InkSpan ink = text.InkRows(font);
+  ASSERT_LT(ink.top, ink.bottom);
+  const int32_t lineHeight = text.LineHeight(font);
+  EXPECT_EQ(text.BlockTop(font, 1, ink.bottom, 0), 0) << "fits exactly";
+  EXPECT_EQ(text.BlockTop(font, 1, 100, 3), 3) << "room to spare";
+  EXPECT_EQ(text.BlockTop(font, 2, lineHeight + ink.bottom + 2, 1), 1);
+  // One row short: up one row, as far as the top ink allows.
+  EXPECT_EQ(text.BlockTop(font, 1, ink.bottom - 1, 0), -std::min(1, ink.top));
+  // Far too short: up by the first line's room above its ink and no further.
+  EXPECT_EQ(text.BlockTop(font, 1, 4, 0), -ink.top);
 }
 
 }  // namespace
