@@ -146,6 +146,15 @@ box="$(wait_for_window 30)" || fail "no message box"
 width="$(window_width "$box")"
 [ "$width" -lt 1920 ] || fail "a full-screen window showed instead of the message box"
 shot "$box" "$work/box.png"
+# Readable: the caption strip carries light letters, and the body dark ones (the path and
+# "が見つかりません"), not an empty box.
+box_w="$(identify -format %w "$work/box.png")"
+caption_ink="$(convert "$work/box.png" -crop "$((box_w - 20))x20+10+2" +repage -colorspace Gray \
+  -threshold 60% -format '%[fx:round(mean*w*h)]' info:)"
+[ "$caption_ink" -gt 40 ] || fail "the message box shows no caption ($caption_ink light pixels)"
+text_ink="$(convert "$work/box.png" -crop "$((box_w - 80))x40+60+32" +repage -colorspace Gray \
+  -negate -threshold 50% -format '%[fx:round(mean*w*h)]' info:)"
+echo "box: caption $caption_ink, text $text_ink"; [ "$text_ink" -gt 300 ] || fail "the message box shows no text ($text_ink dark pixels)"
 key Return
 wait_for_exit 20
 [ "$status" -ne 0 ] || fail "a failed start ended with status 0"
