@@ -85,6 +85,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)) {
   headless.dpi = options_.dpi;
   headless.programFolder = options_.programFolder;
   headless.startTick = options_.startTick;
+  headless.keepWindowImages = options_.keepWindowImages;
   services_ = std::make_unique<platform::HeadlessServices>(headless);
   game_ = std::make_unique<game::Game>(*services_);
 }

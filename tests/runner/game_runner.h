@@ -43,6 +43,8 @@ struct RunOptions {
   std::set<int32_t> screenshotFrames;
   // The fake clock's first reading.
   uint32_t startTick = 0;
+  // Every present draws its parts into a kept window image (HeadlessServices::WindowImage).
+  bool keepWindowImages = false;
   // For tests: called before each frame's steps, after the keys of that frame are set.
   std::function<void(game::Game&, int32_t frame)> beforeFrame;
   // For tests: asked after beforeFrame; true ends the run there, before that frame's steps.

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,15 @@ namespace platform {
 
 class HeadlessBackend : public ui::Backend {
  public:
-  HeadlessBackend(const ui::ScreenInfo& screen, bool messageBoxWindows)
-      : screen_(screen), messageBoxWindows_(messageBoxWindows) {}
+  HeadlessBackend(const ui::ScreenInfo& screen, bool messageBoxWindows, bool keepWindowImages)
+      : screen_(screen),
+        messageBoxWindows_(messageBoxWindows),
+        keepWindowImages_(keepWindowImages) {}
 
   void Attach(ui::Desktop& desktop) override { desktop_ = &desktop; }
   ui::ScreenInfo Screen() override { return screen_; }
-  void ShowWindow(ui::Form&) override {}
+  // Shown windows draw at once, as real ones do.
+  void ShowWindow(ui::Form& form) override { Present(form); }
   void HideWindow(ui::Form&) override {}
   void DestroyWindow(ui::Form&) override {}
   void UpdateWindow(ui::Form&) override {}
@@ -40,18 +44,26 @@ class HeadlessBackend : public ui::Backend {
   const std::vector<RecordedMessageBox>& MessageBoxes() const { return messageBoxes_; }
   bool CursorVisible() const { return cursorVisible_; }
   bool TextInputOn() const { return textInput_; }
-  uint64_t Presents() const { return presents_; }
+  // What each form's window would show, kept up by the parts every present draws (empty unless
+  // the options keep window images), and the parts the last present of the form drew.
+  const RgbImage* WindowImage(const ui::Form& form) const;
+  const std::vector<ui::PixelRect>* LastParts(const ui::Form& form) const;
 
  private:
   ui::ScreenInfo screen_;
   bool messageBoxWindows_;
+  bool keepWindowImages_;
+  struct Shown {
+    RgbImage image;
+    std::vector<ui::PixelRect> lastParts;
+  };
+  std::map<const ui::Form*, Shown> shown_;
   ui::Desktop* desktop_ = nullptr;
   std::deque<ui::InputEvent> queue_;
   std::function<bool()> idle_;
   std::vector<RecordedMessageBox> messageBoxes_;
   bool cursorVisible_ = true;
   bool textInput_ = false;
-  uint64_t presents_ = 0;
 };
 
 }  // namespace platform

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
 #include "platform/bmp/bmp_bytes.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/desktop.h"
-#include "platform/ui/surface_canvas.h"
 #include "platform/ui/text_renderer.h"
 
 namespace platform {
@@ -29,22 +30,6 @@ std::string DefaultProgramFolder() {
   return folder;
 }
 
-RgbImage ToImage(SDL_Surface* surface) {
-  RgbImage image;
-  if (surface == nullptr) return image;
-  image.width = surface->w;
-  image.height = surface->h;
-  image.pixels.resize(static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h));
-  for (int32_t y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(
-        static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch);
-    for (int32_t x = 0; x < surface->w; ++x)
-      image.pixels[static_cast<size_t>(y) * static_cast<size_t>(surface->w) +
-                   static_cast<size_t>(x)] = row[x] & 0x00FFFFFFu;
-  }
-  return image;
-}
-
 }  // namespace
 
 bool RgbImage::SaveBmp(const std::string& path) const {
@@ -62,7 +47,7 @@ HeadlessServices::HeadlessServices(const HeadlessOptions& options)
                                                    : options.programFolder) {
   auto backend = std::make_unique<HeadlessBackend>(
       ui::ScreenInfo{options.screenWidth, options.screenHeight, options.dpi},
-      options.messageBoxWindows);
+      options.messageBoxWindows, options.keepWindowImages);
   backend_ = backend.get();
   desktop_ = std::make_unique<ui::Desktop>(std::move(backend));
 }
@@ -180,22 +165,44 @@ bool HeadlessServices::CursorVisible() const { return backend_->CursorVisible();
 
 bool HeadlessServices::TextInputOn() const { return backend_->TextInputOn(); }
 
+const RgbImage* HeadlessServices::WindowImage(const ui::Form& form) const {
+  return backend_->WindowImage(form);
+}
+
+const std::vector<ui::PixelRect>* HeadlessServices::LastPresentParts(const ui::Form& form) const {
+  return backend_->LastParts(form);
+}
+
 // ---- Screen ----------------------------------------------------------------------------------
 
+namespace {
+
+RgbImage BlackImage(int32_t width, int32_t height) {
+  RgbImage image;
+  image.width = std::max(1, width);
+  image.height = std::max(1, height);
+  image.pixels.assign(static_cast<size_t>(image.width) * static_cast<size_t>(image.height), 0);
+  return image;
+}
+
+// A canvas over the picture whose client pixel (0, 0) lands on (x, y).
+ui::Canvas CanvasOver(RgbImage& image, int32_t x, int32_t y) {
+  return ui::Canvas(image.pixels.data(), image.width, image.width, image.height, x, y,
+                    ui::PixelLayout::RedLow);
+}
+
+}  // namespace
+
 RgbImage HeadlessServices::ComposeForm(ui::Form& form) {
-  SDL_Surface* target =
-      ui::SurfaceCanvas::NewTarget(form.ClientWidthPixels(), form.ClientHeightPixels());
-  ui::SurfaceCanvas canvas(target, 0, 0);
+  RgbImage image = BlackImage(form.ClientWidthPixels(), form.ClientHeightPixels());
+  ui::Canvas canvas = CanvasOver(image, 0, 0);
   form.Paint(canvas);
-  RgbImage image = ToImage(target);
-  SDL_FreeSurface(target);
   return image;
 }
 
 RgbImage HeadlessServices::Screenshot() {
-  SDL_Surface* target =
-      ui::SurfaceCanvas::NewTarget(desktop_->ScreenWidthPixels(), desktop_->ScreenHeightPixels());
-  ui::SurfaceCanvas screen(target, 0, 0);
+  RgbImage image = BlackImage(desktop_->ScreenWidthPixels(), desktop_->ScreenHeightPixels());
+  ui::Canvas screen = CanvasOver(image, 0, 0);
   for (ui::Form* form : desktop_->ZOrder()) {
     if (!form->Visible()) continue;
     const ui::PixelRect outer = form->OuterPixels();
@@ -213,16 +220,14 @@ RgbImage HeadlessServices::Screenshot() {
                                                           text.LineHeight(font));
         text.DrawLine(title, font, form->Caption(), 0, 0, 0xFFFFFF, true);
         screen.PushClip(bar);
-        screen.DrawSurface(nullptr, 0, title, bar.x + 4, bar.y + (bar.h - title->h) / 2);
+        screen.DrawSurface(title, bar.x + 4, bar.y + (bar.h - title->h) / 2);
         screen.PopClip();
         SDL_FreeSurface(title);
       }
     }
-    ui::SurfaceCanvas client(target, outer.x + left, outer.y + top);
+    ui::Canvas client = CanvasOver(image, outer.x + left, outer.y + top);
     form->Paint(client);
   }
-  RgbImage image = ToImage(target);
-  SDL_FreeSurface(target);
   return image;
 }
 

@@ -47,6 +47,9 @@ struct HeadlessOptions {
   // Message boxes show as forms of their own, as on a real display, instead of being only
   // recorded; a test then answers them through the idle handler.
   bool messageBoxWindows = false;
+  // Each present draws the parts it was given into a picture kept per form, as the real window
+  // keeps its image; a test compares that with the form drawn whole (see WindowImage).
+  bool keepWindowImages = false;
 };
 
 struct RecordedMessageBox {
@@ -115,6 +118,10 @@ class HeadlessServices : public Services {
   RgbImage Screenshot();
   // One form's client area alone.
   RgbImage ComposeForm(ui::Form& form);
+  // With keepWindowImages: the form's client area as its presents have drawn it so far, part by
+  // part, and the parts of its last present; null before its first present.
+  const RgbImage* WindowImage(const ui::Form& form) const;
+  const std::vector<ui::PixelRect>* LastPresentParts(const ui::Form& form) const;
 
  private:
   HeadlessBackend* backend_ = nullptr;  // owned by the desktop

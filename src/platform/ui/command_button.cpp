@@ -60,7 +60,7 @@ void CommandButton::Paint(Canvas& canvas, const PixelRect& bounds) {
   });
   if (surface != nullptr) {
     const int32_t shift = pressed_ ? 1 : 0;
-    canvas.DrawSurface(this, Version(), surface, bounds.x + (bounds.w - surface->w) / 2 + shift,
+    canvas.DrawSurface(surface, bounds.x + (bounds.w - surface->w) / 2 + shift,
                        bounds.y + (bounds.h - surface->h) / 2 + shift);
   }
   canvas.PopClip();

@@ -1,5 +1,3 @@
-#include <SDL.h>
-
 #include "platform/ui/canvas.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
@@ -67,9 +65,24 @@ void Control::RestoreDesign() {
   Changed();
 }
 
+PixelRect Control::Extent() const {
+  if (!place_.visible) return PixelRect{};
+  const PixelRect bounds = PixelBounds();
+  const int32_t left = OverhangLeft();
+  PixelRect extent{bounds.x - left, bounds.y, bounds.w + left + OverhangRight(), bounds.h};
+  for (const Frame* frame = container_; frame != nullptr; frame = frame->Container()) {
+    if (!frame->Visible()) return PixelRect{};
+    extent = Intersect(extent, frame->PixelBounds());
+  }
+  return extent;
+}
+
 void Control::Changed() {
   ++version_;
-  form_.Invalidate();
+  // Both where it was and where it is now: a move or a hide uncovers what lies beneath.
+  form_.Damage(extent_);
+  extent_ = Extent();
+  form_.Damage(extent_);
 }
 
 // ---- Image -----------------------------------------------------------------------------------
@@ -91,7 +104,7 @@ void Image::SetPicture(gdi::HBitmap bitmap) {
 void Image::Paint(Canvas& canvas, const PixelRect& bounds) {
   if (picture_ == gdi::kNullHandle) return;
   canvas.PushClip(bounds);
-  canvas.DrawBitmap(this, picture_, false, bounds.x, bounds.y);
+  canvas.DrawBitmap(picture_, bounds.x, bounds.y);
   canvas.PopClip();
 }
 

@@ -84,6 +84,11 @@ class Control {
 
   // Labels and images are drawn on their container's surface, beneath its windowed controls.
   virtual bool IsGraphical() const { return false; }
+  // Paints every pixel of its bounds, so that nothing beneath it need be drawn there.
+  virtual bool IsOpaque() const { return false; }
+  // The pixels the control draws on: its bounds (a label's text may run a little past them),
+  // clipped by its frames; empty while it is hidden.
+  PixelRect Extent() const;
   virtual bool CanFocus() const { return false; }
   virtual void Paint(Canvas& canvas, const PixelRect& bounds) = 0;
 
@@ -97,9 +102,12 @@ class Control {
  protected:
   friend class Form;
   Control(Form& form, Frame* container, std::string name, ControlKind kind);
-  // Marks the control's look changed and the form in need of a repaint.
+  // Marks the control's look changed: the form repaints what it covered and what it covers now.
   void Changed();
   virtual void Resized() {}
+  // The pixels drawn beyond the bounds on the left and on the right.
+  virtual int32_t OverhangLeft() const { return 0; }
+  virtual int32_t OverhangRight() const { return 0; }
 
  private:
   struct Place {
@@ -117,6 +125,7 @@ class Control {
   Place designPlace_;
   bool hasDesign_ = false;
   uint64_t version_ = 1;
+  PixelRect extent_;  // where it was drawn as of its last change
 };
 
 class Label : public Control {
@@ -149,7 +158,19 @@ class Label : public Control {
   void SaveDesign() override;
   void RestoreDesign() override;
 
+ protected:
+  int32_t OverhangLeft() const override { return LaidOut().shift; }
+  int32_t OverhangRight() const override { return LaidOut().overflow - LaidOut().shift; }
+
  private:
+  // The caption broken into lines for the label's width, worked out once per change.
+  struct Layout {
+    uint64_t version = 0;
+    std::vector<std::string> lines;
+    int32_t overflow = 0;  // how far a one-line text runs past the width
+    int32_t shift = 0;     // how much of that lies left of the label
+  };
+  const Layout& LaidOut() const;
   struct Properties {
     std::string caption;
     gdi::ColorRef foreColor = kColorWindowText;
@@ -162,6 +183,7 @@ class Label : public Control {
   };
   Properties p_;
   Properties design_;
+  mutable Layout layout_;
 };
 
 // A picture shown at its own size; the control takes the picture's size.
@@ -203,7 +225,7 @@ class PictureBox : public Control {
   void SetForeColor(gdi::ColorRef color);
   ui::BorderStyle BorderStyle() const { return p_.borderStyle; }
   void SetBorderStyle(ui::BorderStyle style);
-  // Brings the persistent image to the screen at once (one texture upload, one present).
+  // Brings the persistent image to the screen at once: one copy of it, one present.
   void Refresh();
   // Whether the input method is detached from this box.
   bool ImeDetached() const { return imeDetached_; }
@@ -213,6 +235,7 @@ class PictureBox : public Control {
 
   std::function<void()> OnClick;
 
+  bool IsOpaque() const override { return true; }
   void Paint(Canvas& canvas, const PixelRect& bounds) override;
   void SaveDesign() override;
   void RestoreDesign() override;
@@ -258,6 +281,7 @@ class Frame : public Control {
   // The controls inside, in drawing order (back to front).
   const std::vector<Control*>& Children() const { return children_; }
 
+  bool IsOpaque() const override { return true; }
   void Paint(Canvas& canvas, const PixelRect& bounds) override;
   void SaveDesign() override;
   void RestoreDesign() override;
@@ -312,6 +336,7 @@ class TextBox : public Control {
   std::function<void()> OnChange;
 
   bool CanFocus() const override { return true; }
+  bool IsOpaque() const override { return true; }
   void Paint(Canvas& canvas, const PixelRect& bounds) override;
   void SaveDesign() override;
   void RestoreDesign() override;
@@ -350,6 +375,7 @@ class CommandButton : public Control {
   std::function<void()> OnClick;
 
   bool CanFocus() const override { return true; }
+  bool IsOpaque() const override { return true; }
   void Paint(Canvas& canvas, const PixelRect& bounds) override;
   void SaveDesign() override;
   void RestoreDesign() override;

@@ -47,8 +47,8 @@ void Desktop::Activate(Form& form) {
   }
   KeepDialogsOnTop();
   backend_->FocusWindow(form);
-  form.Invalidate();
-  if (previous != nullptr) previous->Invalidate();
+  form.FocusLookChanged();
+  if (previous != nullptr) previous->FocusLookChanged();
   UpdateTextInput();
   if (form.OnActivate) form.OnActivate();
 }
@@ -189,14 +189,14 @@ void Desktop::Dispatch(InputEvent& event) {
       break;
     case InputEvent::Type::FocusGained:
       focusedWindow_ = form;
-      form->Invalidate();
+      form->FocusLookChanged();
       // Another of our forms took the focus (clicked): it becomes the active form. The active
       // form itself regaining it, on return from another program, is no activation.
       if (form->Visible() && activeForm_ != form) Activate(*form);
       break;
     case InputEvent::Type::FocusLost:
       if (focusedWindow_ == form) focusedWindow_ = nullptr;
-      form->Invalidate();
+      form->FocusLookChanged();
       break;
     case InputEvent::Type::Close:
       form->Unload();

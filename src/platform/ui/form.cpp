@@ -264,7 +264,7 @@ void Form::MoveInZOrder(Control& control, int32_t position) {
     siblings.push_back(&control);
   else
     siblings.insert(siblings.begin(), &control);
-  Invalidate();
+  Damage(control.Extent());
 }
 
 void Form::SetActiveControl(Control* control) {
@@ -335,30 +335,85 @@ bool Form::Unload() {
   return true;
 }
 
-void Form::Invalidate() { dirty_ = true; }
+void Form::Invalidate() {
+  wholeDamaged_ = true;
+  damage_.clear();
+}
+
+void Form::Damage(const PixelRect& rect) {
+  // A hidden form repaints whole when it shows.
+  if (wholeDamaged_ || !visible_) return;
+  const PixelRect r = Intersect(rect, PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
+  if (IsEmpty(r)) return;
+  for (PixelRect& d : damage_) {
+    if (Contains(d, r)) return;
+    if (Contains(r, d)) {
+      d = r;
+      return;
+    }
+  }
+  // Many small parts cost more to draw one by one than their bounding box once.
+  constexpr size_t kMostParts = 16;
+  if (damage_.size() == kMostParts) {
+    PixelRect all = r;
+    for (const PixelRect& d : damage_) all = Union(all, d);
+    damage_.assign(1, all);
+    return;
+  }
+  damage_.push_back(r);
+}
+
+void Form::FocusLookChanged() {
+  if (activeControl_ != nullptr) activeControl_->Changed();
+}
+
+std::vector<PixelRect> Form::TakeDamage() {
+  std::vector<PixelRect> parts;
+  if (wholeDamaged_)
+    parts.push_back(PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
+  else
+    parts.swap(damage_);
+  wholeDamaged_ = false;
+  damage_.clear();
+  return parts;
+}
 
 // ---- Drawing ---------------------------------------------------------------------------------
 
 namespace {
 
-void PaintLayer(Canvas& canvas, const std::vector<Control*>& children) {
-  // Labels and images lie on their container's surface, beneath its windowed controls.
-  for (Control* control : children)
-    if (control->Visible() && control->IsGraphical())
-      control->Paint(canvas, control->PixelBounds());
+void PaintLayer(Canvas& canvas, const std::vector<Control*>& children, const PixelRect& area,
+                const Control* from) {
+  // Labels and images lie on their container's surface, beneath its windowed controls; an
+  // opaque windowed control that covers the area hides them and everything before it.
+  if (from == nullptr)
+    for (Control* control : children)
+      if (control->IsGraphical() && !IsEmpty(Intersect(control->Extent(), area)))
+        control->Paint(canvas, control->PixelBounds());
+  bool reached = from == nullptr;
   for (Control* control : children) {
-    if (!control->Visible() || control->IsGraphical()) continue;
+    reached = reached || control == from;
+    if (!reached || control->IsGraphical() || IsEmpty(Intersect(control->Extent(), area))) continue;
     const PixelRect bounds = control->PixelBounds();
     control->Paint(canvas, bounds);
     if (auto* frame = dynamic_cast<Frame*>(control)) {
       canvas.PushClip(bounds);
-      PaintLayer(canvas, frame->Children());
+      PaintLayer(canvas, frame->Children(), Intersect(area, bounds), nullptr);
       canvas.PopClip();
     }
   }
 }
 
-bool Contains(const PixelRect& r, int32_t x, int32_t y) {
+// The last windowed control that paints all of the area, or null.
+const Control* CoverOf(const std::vector<Control*>& children, const PixelRect& area) {
+  const Control* cover = nullptr;
+  for (const Control* control : children)
+    if (!control->IsGraphical() && control->IsOpaque() && Contains(control->Extent(), area))
+      cover = control;
+  return cover;
+}
+
+bool ContainsPoint(const PixelRect& r, int32_t x, int32_t y) {
   return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
 }
 
@@ -367,7 +422,7 @@ Control* HitLayer(const std::vector<Control*>& children, int32_t x, int32_t y) {
     Control* control = *it;
     if (!control->Visible() || control->IsGraphical()) continue;
     const PixelRect bounds = control->PixelBounds();
-    if (!Contains(bounds, x, y)) continue;
+    if (!ContainsPoint(bounds, x, y)) continue;
     if (auto* frame = dynamic_cast<Frame*>(control)) {
       if (Control* inner = HitLayer(frame->Children(), x, y)) return inner;
     }
@@ -375,7 +430,7 @@ Control* HitLayer(const std::vector<Control*>& children, int32_t x, int32_t y) {
   }
   for (auto it = children.rbegin(); it != children.rend(); ++it) {
     Control* control = *it;
-    if (control->Visible() && control->IsGraphical() && Contains(control->PixelBounds(), x, y))
+    if (control->Visible() && control->IsGraphical() && ContainsPoint(control->PixelBounds(), x, y))
       return control;
   }
   return nullptr;
@@ -384,11 +439,20 @@ Control* HitLayer(const std::vector<Control*>& children, int32_t x, int32_t y) {
 }  // namespace
 
 void Form::Paint(Canvas& canvas) {
-  const PixelRect client{0, 0, ClientWidthPixels(), ClientHeightPixels()};
-  canvas.PushClip(client);
-  canvas.Fill(client, p_.backColor);
-  if (p_.picture != gdi::kNullHandle) canvas.DrawBitmap(this, p_.picture, false, 0, 0);
-  PaintLayer(canvas, children_);
+  PaintRect(canvas, PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
+}
+
+void Form::PaintRect(Canvas& canvas, const PixelRect& rect) {
+  const PixelRect area =
+      Intersect(rect, PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
+  if (IsEmpty(area)) return;
+  canvas.PushClip(area);
+  const Control* cover = CoverOf(children_, area);
+  if (cover == nullptr) {
+    canvas.Fill(area, p_.backColor);
+    if (p_.picture != gdi::kNullHandle) canvas.DrawBitmap(p_.picture, 0, 0);
+  }
+  PaintLayer(canvas, children_, area, cover);
   canvas.PopClip();
 }
 

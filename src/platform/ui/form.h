@@ -168,13 +168,22 @@ class Form {
   bool Loaded() const { return loaded_; }
   bool Visible() const { return visible_; }
 
-  // Marks the window in need of a repaint; drawing happens when the pump is idle or at the
-  // next picture box refresh.
+  // Marks the whole window in need of a repaint; drawing happens when the pump is idle or at
+  // the next picture box refresh.
   void Invalidate();
-  bool NeedsRepaint() const { return dirty_; }
-  void ClearRepaint() { dirty_ = false; }
+  // Marks a part of the client area (pixels) in need of a repaint.
+  void Damage(const PixelRect& rect);
+  // The form became active or inactive: what shows the focus (a text box's caret) repaints.
+  void FocusLookChanged();
+  bool NeedsRepaint() const { return wholeDamaged_ || !damage_.empty(); }
+  // The parts to repaint, and the form marked clean.
+  std::vector<PixelRect> TakeDamage();
+  void ClearRepaint() { TakeDamage(); }
   // Draws the client area: background, picture, then the controls.
   void Paint(Canvas& canvas);
+  // Draws one part of it: only the controls that reach into it, and nothing beneath an opaque
+  // control that covers it whole.
+  void PaintRect(Canvas& canvas, const PixelRect& rect);
   // The topmost shown control at a client pixel, or null.
   Control* ControlAt(int32_t x, int32_t y) const;
 
@@ -218,7 +227,8 @@ class Form {
   bool designSaved_ = false;
   bool loaded_ = false;
   bool visible_ = false;
-  bool dirty_ = true;
+  bool wholeDamaged_ = true;
+  std::vector<PixelRect> damage_;
   void* backendWindow_ = nullptr;
 };
 

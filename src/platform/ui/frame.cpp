@@ -57,7 +57,7 @@ void Frame::Paint(Canvas& canvas, const PixelRect& bounds) {
       text.DrawLine(s, p_.font, p_.caption, 2, 0, p_.foreColor, false);
       return s;
     });
-    if (surface != nullptr) canvas.DrawSurface(this, Version(), surface, bounds.x + 6, bounds.y);
+    if (surface != nullptr) canvas.DrawSurface(surface, bounds.x + 6, bounds.y);
   }
   canvas.PopClip();
 }

@@ -63,37 +63,44 @@ void Label::SetWordWrap(bool wrap) {
   Changed();
 }
 
-void Label::Paint(Canvas& canvas, const PixelRect& bounds) {
-  if (bounds.w <= 0 || bounds.h <= 0) return;
+const Label::Layout& Label::LaidOut() const {
+  if (layout_.version == Version()) return layout_;
+  layout_ = Layout{};
+  layout_.version = Version();
+  const PixelRect bounds = PixelBounds();
   TextRenderer& text = OwnerForm().Desktop().Text();
   const int32_t inset = p_.borderStyle == ui::BorderStyle::FixedSingle ? 1 : 0;
   const int32_t width = bounds.w - 2 * inset;
-  const int32_t lineHeight = text.LineHeight(p_.font);
   // A label one line tall keeps its text on that line: our fonts run a little wider than the
   // desktop's, and a lost last word would be worse than a few pixels past the edge.
-  const bool oneLine = bounds.h - 2 * inset < 2 * lineHeight;
-  std::vector<std::string> lines;
+  const bool oneLine = bounds.h - 2 * inset < 2 * text.LineHeight(p_.font);
   if (oneLine) {
-    std::string line = p_.caption.substr(0, p_.caption.find_first_of("\r\n"));
-    lines.push_back(std::move(line));
+    layout_.lines.push_back(p_.caption.substr(0, p_.caption.find_first_of("\r\n")));
+    if (!p_.caption.empty())
+      layout_.overflow = std::max(0, text.MeasureWidth(p_.font, layout_.lines[0]) - width);
   } else {
-    lines = text.WrapLines(p_.font, p_.caption, width);
+    layout_.lines = text.WrapLines(p_.font, p_.caption, width);
   }
-  int32_t overflow = 0;
-  if (oneLine && !p_.caption.empty())
-    overflow = std::max(0, text.MeasureWidth(p_.font, lines[0]) - width);
-  // Where the label's own rectangle lies inside the drawn surface.
-  int32_t shift = 0;
-  if (p_.alignment == ui::Alignment::Right) shift = overflow;
-  if (p_.alignment == ui::Alignment::Center) shift = overflow / 2;
+  if (p_.alignment == ui::Alignment::Right) layout_.shift = layout_.overflow;
+  if (p_.alignment == ui::Alignment::Center) layout_.shift = layout_.overflow / 2;
+  return layout_;
+}
 
+void Label::Paint(Canvas& canvas, const PixelRect& bounds) {
+  if (bounds.w <= 0 || bounds.h <= 0) return;
+  TextRenderer& text = OwnerForm().Desktop().Text();
   // Drawn once into a surface; drawn again only when a property changed.
   SDL_Surface* surface = text.Cached(this, Version(), [&]() {
-    SDL_Surface* s = TextRenderer::NewSurface(bounds.w + overflow, bounds.h);
+    const Layout& layout = LaidOut();
+    const int32_t inset = p_.borderStyle == ui::BorderStyle::FixedSingle ? 1 : 0;
+    const int32_t width = bounds.w - 2 * inset;
+    const int32_t shift = layout.shift;
+    SDL_Surface* s = TextRenderer::NewSurface(bounds.w + layout.overflow, bounds.h);
     const bool opaque = p_.backStyle == ui::BackStyle::Opaque;
     if (opaque) TextRenderer::FillSurface(s, PixelRect{shift, 0, bounds.w, bounds.h}, p_.backColor);
-    int32_t y = text.BlockTop(p_.font, static_cast<int32_t>(lines.size()), bounds.h, inset);
-    for (const std::string& line : lines) {
+    const int32_t lineHeight = text.LineHeight(p_.font);
+    int32_t y = text.BlockTop(p_.font, static_cast<int32_t>(layout.lines.size()), bounds.h, inset);
+    for (const std::string& line : layout.lines) {
       if (y >= bounds.h) break;
       const int32_t lineWidth = text.MeasureWidth(p_.font, line);
       int32_t x = shift + inset;
@@ -110,7 +117,7 @@ void Label::Paint(Canvas& canvas, const PixelRect& bounds) {
     }
     return s;
   });
-  if (surface != nullptr) canvas.DrawSurface(this, Version(), surface, bounds.x - shift, bounds.y);
+  if (surface != nullptr) canvas.DrawSurface(surface, bounds.x - LaidOut().shift, bounds.y);
 }
 
 void Label::SaveDesign() {

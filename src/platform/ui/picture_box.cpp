@@ -93,7 +93,10 @@ void PictureBox::SetBorderStyle(ui::BorderStyle style) {
 void PictureBox::Refresh() {
   ++refreshCount_;
   Form& form = OwnerForm();
-  if (Shown()) form.Desktop().GetBackend().Present(form);
+  if (!Shown()) return;
+  // Only the image changed: the rest of the window is not drawn again.
+  form.Damage(Extent());
+  form.Desktop().GetBackend().Present(form);
 }
 
 void PictureBox::Paint(Canvas& canvas, const PixelRect& bounds) {
@@ -108,7 +111,7 @@ void PictureBox::Paint(Canvas& canvas, const PixelRect& bounds) {
                         bounds.h - 2 * border};
   canvas.PushClip(inner);
   if (imageWidth_ < inner.w || imageHeight_ < inner.h) canvas.Fill(inner, p_.backColor);
-  canvas.DrawBitmap(this, bitmap_, true, inner.x, inner.y);
+  canvas.DrawBitmap(bitmap_, inner.x, inner.y);
   canvas.PopClip();
   canvas.PopClip();
 }

@@ -8,15 +8,14 @@
 #include <cstring>
 
 #include "platform/ui/desktop.h"
-#include "platform/ui/renderer_canvas.h"
+#include "platform/ui/screen_target.h"
 #include "platform/ui/x11_desktop.h"
 
 namespace ui {
 
 struct SdlBackend::Window {
   SDL_Window* window = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  std::unique_ptr<RendererCanvas> canvas;
+  std::unique_ptr<ScreenTarget> target;
   uint32_t id = 0;
   gdi::HBitmap icon = gdi::kNullHandle;
 };
@@ -112,11 +111,30 @@ int32_t VirtualKeyFromSdl(int32_t key) {
   }
 }
 
-SdlBackend::SdlBackend(bool video) : video_(video), canWait_(video && !HeadlessDriver()) {
+namespace {
+
+// A GPU renderer where OpenGL runs on a graphics card, or where the user asks for one by
+// SDL's own hint; otherwise the window's image, filled by our own row loops, goes to the
+// display as it is: fewer copies and no software OpenGL threads.
+bool UseGpuRenderer() {
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (asked != nullptr && *asked != '\0') return SDL_strcasecmp(asked, "software") != 0;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver != nullptr && std::strcmp(driver, "x11") == 0) return HasGpuRendering();
+  return true;
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(bool video)
+    : video_(video), canWait_(video && !HeadlessDriver()), gpu_(canWait_ && UseGpuRenderer()) {
   if (video_) {
     // Text input (and with it the input method) is on only while a text box has the focus.
     SDL_StopTextInput();
   }
+  // SDL would route the window's image through an OpenGL texture by default; where we chose
+  // the image for being cheaper, it goes to the display straight (the user's hint still wins).
+  if (canWait_ && !gpu_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 SdlBackend::~SdlBackend() {
@@ -187,11 +205,8 @@ SdlBackend::Window& SdlBackend::Create(Form& form) {
   }
   window->id = SDL_GetWindowID(window->window);
   formsById_[window->id] = &form;
-  window->renderer = SDL_CreateRenderer(window->window, -1, 0);
-  if (window->renderer == nullptr)
-    window->renderer = SDL_CreateRenderer(window->window, -1, SDL_RENDERER_SOFTWARE);
-  if (window->renderer != nullptr)
-    window->canvas = std::make_unique<RendererCanvas>(window->renderer);
+  if (gpu_) window->target = MakeTextureTarget(window->window);
+  if (window->target == nullptr) window->target = MakeSurfaceTarget(window->window);
   if (form.BorderStyle() == FormBorderStyle::FixedDialog) {
     SDL_Window* owner = nullptr;
     for (Form* other : desktop_->ZOrder())
@@ -238,8 +253,7 @@ void SdlBackend::HideWindow(Form& form) {
 void SdlBackend::DestroyWindow(Form& form) {
   Window* window = WindowOf(form);
   if (window == nullptr) return;
-  window->canvas.reset();
-  if (window->renderer != nullptr) SDL_DestroyRenderer(window->renderer);
+  window->target.reset();
   if (window->window != nullptr) {
     formsById_.erase(window->id);
     SDL_DestroyWindow(window->window);
@@ -254,10 +268,11 @@ void SdlBackend::UpdateWindow(Form& form) {
 
 void SdlBackend::Present(Form& form) {
   Window* window = WindowOf(form);
-  if (window == nullptr || window->canvas == nullptr || !form.Visible()) return;
-  form.Paint(*window->canvas);
-  SDL_RenderPresent(window->renderer);
-  form.ClearRepaint();
+  if (window == nullptr || window->target == nullptr || !form.Visible()) return;
+  const std::vector<PixelRect> parts = form.TakeDamage();
+  if (parts.empty()) return;
+  window->target->Present(
+      parts, [&form](Canvas& canvas, const PixelRect& part) { form.PaintRect(canvas, part); });
 }
 
 void SdlBackend::FocusWindow(Form& form) {

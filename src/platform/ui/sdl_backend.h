@@ -1,7 +1,7 @@
 #pragma once
-// The real display: one SDL window with its renderer per shown form, SDL's event queue, key
-// tracking as events arrive (so polling sees taps between two polls), message boxes, the
-// cursor and text input with the input method.
+// The real display: one SDL window per shown form, drawn through its screen target (the
+// window's image, or a GPU texture), SDL's event queue, key tracking as events arrive (so
+// polling sees taps between two polls), the cursor and text input with the input method.
 
 #include <cstdint>
 #include <map>
@@ -11,11 +11,8 @@
 
 union SDL_Event;
 struct SDL_Window;
-struct SDL_Renderer;
 
 namespace ui {
-
-class RendererCanvas;
 
 // The virtual-key code of an SDL key; 0 for keys the desktop has no code for.
 int32_t VirtualKeyFromSdl(int32_t sdlKeycode);
@@ -54,6 +51,7 @@ class SdlBackend : public Backend {
 
   bool video_;
   bool canWait_;
+  bool gpu_;
   Desktop* desktop_ = nullptr;
   std::map<uint32_t, Form*> formsById_;
 };

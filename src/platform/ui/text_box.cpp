@@ -179,8 +179,7 @@ void TextBox::Paint(Canvas& canvas, const PixelRect& bounds) {
     text.DrawLine(s, p_.font, after, x, y, p_.foreColor, false);
     return s;
   });
-  if (surface != nullptr)
-    canvas.DrawSurface(this, Version() * 2 + (caretShown ? 1 : 0), surface, inner.x, inner.y);
+  if (surface != nullptr) canvas.DrawSurface(surface, inner.x, inner.y);
   canvas.PopClip();
 }
 

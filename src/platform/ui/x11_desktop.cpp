@@ -72,4 +72,22 @@ int LogicalDpi() {
 #endif
 }
 
+bool HasGpuRendering() {
+#if defined(SDL_VIDEO_DRIVER_X11) && !defined(QUILLON_NO_X11)
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return false;
+  bool gpu = false;
+  for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+    int opcode = 0;
+    int event = 0;
+    int error = 0;
+    gpu = gpu || XQueryExtension(display, extension, &opcode, &event, &error) != 0;
+  }
+  XCloseDisplay(display);
+  return gpu;
+#else
+  return false;
+#endif
+}
+
 }  // namespace ui

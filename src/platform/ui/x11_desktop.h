@@ -1,6 +1,6 @@
 #pragma once
 // What SDL does not offer on X11: a dialog that belongs to its owner window and carries only
-// the close box, and the desktop's logical dots per inch.
+// the close box, the desktop's logical dots per inch, and whether OpenGL runs on a graphics card.
 
 struct SDL_Window;
 
@@ -13,5 +13,10 @@ void MakeDialogWindow(SDL_Window* dialog, SDL_Window* owner);
 // The desktop's logical dots per inch (the Xft.dpi resource, as desktops set it for scaling);
 // 0 when the display sets none or is no X display.
 int LogicalDpi();
+
+// Whether the X display offers OpenGL on a graphics card (direct rendering through DRI, or
+// NVIDIA's own GLX). Without it the only OpenGL is a software one, slower than drawing into
+// the window's image ourselves. False where the display is no X display.
+bool HasGpuRendering();
 
 }  // namespace ui

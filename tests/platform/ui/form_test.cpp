@@ -268,3 +268,72 @@ TEST(TitleBarRoutine, NoCaptionTextAndNoControlBoxLeavesTheWindowAlone) {
 }
 
 }  // namespace
+
+// ---- Repaints ---------------------------------------------------------------------------------
+
+class RepaintTest : public testing::Test {
+ protected:
+  RepaintTest() {
+    platform::HeadlessOptions options(1920, 1080, 96);
+    options.keepWindowImages = true;
+    services = std::make_unique<platform::HeadlessServices>(options);
+    form = &services->Desktop().CreateForm("U1");
+    form->SetBorderStyle(ui::FormBorderStyle::None);
+    form->SetWindowState(ui::WindowState::Maximized);
+    picture = &form->AddPictureBox("Picture1", 0, 0, 15000, 16200);
+    picture->SetBorderStyle(ui::BorderStyle::None);
+    score = &form->AddLabel("scr", 24000, 3000, 990, 255);
+    score->SetCaption("0");
+    form->Show();
+  }
+
+  std::vector<ui::PixelRect> LastParts() const {
+    const auto* parts = services->LastPresentParts(*form);
+    return parts != nullptr ? *parts : std::vector<ui::PixelRect>{};
+  }
+
+  static bool Same(const ui::PixelRect& a, const ui::PixelRect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  }
+
+  std::unique_ptr<platform::HeadlessServices> services;
+  ui::Form* form = nullptr;
+  ui::PictureBox* picture = nullptr;
+  ui::Label* score = nullptr;
+};
+
+TEST_F(RepaintTest, ARefreshDrawsThePictureAloneAndAChangedLabelAlongWithIt) {
+  ASSERT_EQ(LastParts().size(), 1u) << "the first show draws the whole window";
+  EXPECT_TRUE(Same(LastParts()[0], ui::PixelRect{0, 0, 1920, 1080}));
+
+  picture->Refresh();
+  ASSERT_EQ(LastParts().size(), 1u);
+  EXPECT_TRUE(Same(LastParts()[0], picture->Extent()));
+
+  score->SetCaption("0");  // the same caption: nothing changed
+  picture->Refresh();
+  EXPECT_EQ(LastParts().size(), 1u);
+
+  score->SetCaption("1200");
+  picture->Refresh();
+  const std::vector<ui::PixelRect> parts = LastParts();
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_TRUE(Same(parts[0], score->Extent()) || Same(parts[1], score->Extent()));
+  EXPECT_EQ(services->WindowImage(*form)->pixels, services->ComposeForm(*form).pixels);
+}
+
+TEST_F(RepaintTest, AMovedOrHiddenControlUncoversWhatLayBeneath) {
+  const ui::PixelRect before = score->Extent();
+  score->SetTop(4000);
+  services->Desktop().RepaintChanged();
+  std::vector<ui::PixelRect> parts = LastParts();
+  ASSERT_EQ(parts.size(), 2u);
+  EXPECT_TRUE(Same(parts[0], before));
+  EXPECT_TRUE(Same(parts[1], score->Extent()));
+  score->SetVisible(false);
+  services->Desktop().RepaintChanged();
+  parts = LastParts();
+  ASSERT_EQ(parts.size(), 1u);
+  EXPECT_EQ(parts[0].y, 267);
+  EXPECT_EQ(services->WindowImage(*form)->pixels, services->ComposeForm(*form).pixels);
+}
