@@ -1,5 +1,7 @@
 #include "drawing/sound_effects.h"
 
+#include "platform/sound/command_folder.h"
+
 namespace drawing {
 namespace {
 
@@ -55,7 +57,10 @@ void OpenSoundAlias(game::Game& g, const std::string& fileName, int32_t effect, 
     return;
   }
   const std::string alias = std::to_string(effect) + "_" + std::to_string(channel);
-  g.platform->SendSoundCommand("Open \"" + g.sound.SeDir + fileName + "\" alias " + alias);
+  // A folder with a double quote in its name cannot stand between the command's quotes; it is
+  // named another way for as long as the command runs.
+  const sound::CommandFolder folder(g.sound.SeDir);
+  g.platform->SendSoundCommand("Open \"" + folder.Prefix() + fileName + "\" alias " + alias);
   // Recorded whatever the open did, so later plays of a failed channel fail quietly too.
   g.sound.SoundAlias[static_cast<size_t>(effect)][static_cast<size_t>(channel)] = alias;
 }

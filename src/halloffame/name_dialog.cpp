@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "platform/stderr_line.h"
 #include "platform/text/code_page.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
@@ -61,14 +62,20 @@ ui::Form& CreateNameDialog(game::Game& g, gdi::HBitmap background) {
 
   ui::TextBox& text1 = u2.AddTextBox("Text1", 4080, 5840, 1935, 330);
   text1.SetFont(DialogFont());
-  text1.OnChange = [&text1] {
+  text1.OnChange = [&text1, said = false]() mutable {
     // The name must fit the panel's one-line label; what would run past it is not taken.
     size_t caret = text1.CaretPosition();
     std::string fitted;
     try {
       fitted = FitNameToPanel(text1.Text(), caret);
-    } catch (const std::exception&) {
-      return;  // no code page to measure with: the save's own guard still holds
+    } catch (const std::exception& e) {
+      // No code page to measure with: the name stays as typed, and the save's own guard still
+      // holds. Said once, not at every key.
+      if (!said) {
+        platform::SayOnStderr(std::string("the name is not fitted to the panel: ") + e.what());
+        said = true;
+      }
+      return;
     }
     if (fitted != text1.Text()) {
       text1.SetText(std::move(fitted));

@@ -8,6 +8,7 @@
 #include "halloffame/score_codec.h"
 #include "halloffame/score_layout.h"
 #include "halloffame/score_picture.h"
+#include "platform/stderr_line.h"
 #include "platform/text/code_page.h"
 
 namespace halloffame {
@@ -80,20 +81,26 @@ void EncodeScoreText(game::Game& g, std::string_view s) {
 
 namespace {
 
-bool SaveScoreFileSteps(game::Game& g) {
+bool SaveScoreFileSteps(game::Game& g, std::string& why) {
   auto& hof = g.hallOfFame;
   const std::string s = JoinTable(hof.ScoreData);
   if (!ScoreTableFits(s)) {
-    return false;  // a table too long would run into the other areas
+    why = "the table is too long for the score picture";  // it would run into the other areas
+    return false;
   }
   if (!ReadScoreBitmap(g)) {
+    why = ScorePicturePath(g) + " can no longer be read as the score picture";
     return false;
   }
 
   EncodeScoreText(g, s);
-  const bool written = WriteScoreBitmap(g);
+  const bool written = WriteScoreBitmap(g, &why);
   EmptyWorkingStorage(hof);
   return written;
+}
+
+void SayNotSaved(const std::string& why) {
+  platform::SayOnStderr("the hall of fame was not saved: " + why);
 }
 
 }  // namespace
@@ -176,10 +183,16 @@ bool ScoreTableFits(std::string_view joinedTable) {
 
 bool SaveScoreFile(game::Game& g) {
   try {
-    return SaveScoreFileSteps(g);
-  } catch (const std::exception&) {
+    std::string why;
+    if (SaveScoreFileSteps(g, why)) {
+      return true;
+    }
+    SayNotSaved(why);
+    return false;
+  } catch (const std::exception& e) {
     // The shutdown goes on whatever the save met; the old picture stays.
     g.hallOfFame.PixelGrid.Empty();
+    SayNotSaved(e.what());
     return false;
   }
 }
@@ -187,7 +200,9 @@ bool SaveScoreFile(game::Game& g) {
 bool LoadScoreFile(game::Game& g) {
   try {
     return LoadScoreFileSteps(g);
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    // Start-up then stops with its own box; this says what lay behind it.
+    platform::SayOnStderr(std::string("the hall of fame could not be read: ") + e.what());
     return false;
   }
 }

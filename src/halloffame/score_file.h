@@ -9,7 +9,8 @@ namespace halloffame {
 
 // Encodes ScoreData(0) to (3) into the score picture and rewrites the file, with a new code
 // table. False when nothing was written: the picture could not be read, the table would run
-// past its areas, or the file could not be replaced; the old file is then as it was.
+// past its areas, or the file could not be replaced; the old file is then as it was, and one
+// line on standard error says that the hall of fame was not saved and why.
 bool SaveScoreFile(game::Game& g);
 
 // Decodes the score picture into ScoreData; false when it holds no valid table. A table of

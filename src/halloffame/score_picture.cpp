@@ -154,9 +154,11 @@ bool LoadBitmapPixels(game::Game& g, const std::string& path) {
   return true;
 }
 
-bool WriteScoreBitmap(game::Game& g) { return SaveBitmapFile(g, ScorePicturePath(g)); }
+bool WriteScoreBitmap(game::Game& g, std::string* why) {
+  return SaveBitmapFile(g, ScorePicturePath(g), why);
+}
 
-bool SaveBitmapFile(game::Game& g, const std::string& path) {
+bool SaveBitmapFile(game::Game& g, const std::string& path, std::string* why) {
   auto& hof = g.hallOfFame;
   gdi::BitmapInfoHeader header;
   header.biSize = kInfoHeaderSize;
@@ -181,6 +183,7 @@ bool SaveBitmapFile(game::Game& g, const std::string& path) {
   gdi::DeleteDC(hof.ScoreBitmapDC);
   hof.ScoreBitmapDC = gdi::kNullHandle;
   if (dib == gdi::kNullHandle || lines != hof.GridHeight) {
+    if (why != nullptr) *why = "the new picture could not be painted";
     return false;  // never put a picture we could not paint over the player's
   }
 
@@ -204,7 +207,12 @@ bool SaveBitmapFile(game::Game& g, const std::string& path) {
   Put32(file, header.biClrUsed);
   Put32(file, header.biClrImportant);
   file.insert(file.end(), pixels.begin(), pixels.end());
-  return ReplaceFileContents(path, file);
+  std::string failure;
+  if (!ReplaceFileContents(path, file, failure)) {
+    if (why != nullptr) *why = path + ": " + failure;
+    return false;
+  }
+  return true;
 }
 
 void PaintPixelGrid(game::Game& g) {

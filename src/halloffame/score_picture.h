@@ -20,11 +20,12 @@ TBitmapSizeInfo GetBitmapSize(game::Game& g, const std::string& path);
 // when the file does not load as a bitmap.
 bool LoadBitmapPixels(game::Game& g, const std::string& path);
 // Writes the grid over the score picture; false when it could not be written, and then the
-// old file is left as it was.
-bool WriteScoreBitmap(game::Game& g);
+// old file is left as it was and `why`, when given, says why.
+bool WriteScoreBitmap(game::Game& g, std::string* why = nullptr);
 // Paints the grid into a new 24-bit picture and writes it to `path` as an uncompressed BMP,
-// bottom row first. The new file replaces the old one only once it is complete on disk.
-bool SaveBitmapFile(game::Game& g, const std::string& path);
+// bottom row first. The new picture takes the old one's place only once it is complete on disk,
+// but where the old file can only be written in place (ReplaceFileContents).
+bool SaveBitmapFile(game::Game& g, const std::string& path, std::string* why = nullptr);
 // Sets every pixel of the picture in ScoreBitmapDC from its cell.
 void PaintPixelGrid(game::Game& g);
 

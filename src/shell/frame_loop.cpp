@@ -12,6 +12,7 @@
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
 #include "game/numbers.h"
+#include "platform/stderr_line.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "shell/game_fault.h"
@@ -35,12 +36,13 @@ constexpr int32_t kCaptionWidth = 400;
 constexpr int32_t kCaptionHeight = 80;
 constexpr int32_t kClearCaptionTop = 80;
 
-// Each step of the Enter sequence stands alone: a failure abandons that step only.
+// Each step of the Enter sequence stands alone: a failure abandons that step only, and says so.
 template <class Step>
-void RunAlone(Step step) {
+void RunAlone(const char* what, Step step) {
   try {
     step();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    platform::SayOnStderr(std::string("starting a game: ") + what + " failed: " + e.what());
   }
 }
 
@@ -92,7 +94,8 @@ bool LoopFrames(game::Game& g) {
       g.platform->Desktop().DoEvents();
       WaitForFrameEnd(g, lastTick, firstFrame);
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    platform::SayOnStderr(std::string("the game stopped on a fault: ") + e.what());
     return false;
   }
 }
@@ -217,22 +220,22 @@ void MainKeyDown(game::Game& g, int32_t keyCode, int32_t /*shift*/) {
   if (keyCode != platform::kVkReturn || sh.IsPlaying) {
     return;
   }
-  RunAlone([&] { g.platform->Desktop().DetachIme(*sh.Picture1); });
+  RunAlone("detaching the input method", [&] { g.platform->Desktop().DetachIme(*sh.Picture1); });
   sh.IsPlaying = true;
   sh.IsCleared = false;
   sh.QuitRequested = false;
-  RunAlone([&] { g.platform->ShowCursor(false); });
-  RunAlone([&] {
+  RunAlone("hiding the cursor", [&] { g.platform->ShowCursor(false); });
+  RunAlone("hiding the name dialog", [&] {
     // A name typed and not confirmed is dropped.
     if (g.hallOfFame.U2 != nullptr) {
       g.hallOfFame.U2->Hide();
     }
   });
-  RunAlone([&] { sh.Picture1->SetVisible(true); });
-  RunAlone([&] { drawing::PlaySeStart(g); });
-  RunAlone([&] { g.random.Seed(g.platform->GetTickCount()); });
-  RunAlone([&] { StartNewGame(g); });
-  RunAlone([&] { RunFrameLoop(g); });
+  RunAlone("showing the play picture", [&] { sh.Picture1->SetVisible(true); });
+  RunAlone("the start sound", [&] { drawing::PlaySeStart(g); });
+  RunAlone("seeding the random generator", [&] { g.random.Seed(g.platform->GetTickCount()); });
+  RunAlone("resetting the game", [&] { StartNewGame(g); });
+  RunAlone("the game or its ending", [&] { RunFrameLoop(g); });
 }
 
 }  // namespace shell

@@ -9,6 +9,7 @@
 #include "drawing/title_bar.h"
 #include "halloffame/score_file.h"
 #include "halloffame/score_picture.h"
+#include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "shell/screen_setup.h"
 
@@ -46,12 +47,13 @@ void CreatePensAndBrushes(game::Game& g) {
   sh.BrushPink = drawing::CreateBrushTracked(g, gdi::Rgb(255, 128, 128));
 }
 
-// Shutdown examines no result: a step that fails leaves the next ones to run.
+// Shutdown examines no result: a step that fails leaves the next ones to run, and says so.
 template <class Step>
-void RunRegardless(Step step) {
+void RunRegardless(const char* what, Step step) {
   try {
     step();
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
+    platform::SayOnStderr(std::string("shutting down: ") + what + " failed: " + e.what());
   }
 }
 
@@ -87,16 +89,17 @@ void InitializeMainForm(game::Game& g) {
 }
 
 void ShutDown(game::Game& g) {
-  RunRegardless([&] {
+  RunRegardless("releasing the window's device context", [&] {
     // The window's device context goes back first.
     gdi::DeleteDC(g.drawing.ScreenDC);
     g.drawing.ScreenDC = gdi::kNullHandle;
   });
-  RunRegardless([&] { drawing::DeleteAllDCs(g); });
-  RunRegardless([&] { drawing::DeleteAllGdiObjects(g); });
-  RunRegardless([&] { drawing::CloseAllSounds(g); });
-  RunRegardless([&] { g.platform->ShowCursor(true); });
-  RunRegardless([&] { halloffame::SaveScoreFile(g); });
+  RunRegardless("deleting the device contexts", [&] { drawing::DeleteAllDCs(g); });
+  RunRegardless("deleting the graphics objects", [&] { drawing::DeleteAllGdiObjects(g); });
+  RunRegardless("closing the sounds", [&] { drawing::CloseAllSounds(g); });
+  RunRegardless("showing the cursor", [&] { g.platform->ShowCursor(true); });
+  // A save that fails says so itself; its result changes nothing here.
+  RunRegardless("saving the hall of fame", [&] { halloffame::SaveScoreFile(g); });
   g.platform->EndProgram(0);
   std::abort();  // EndProgram does not return
 }

@@ -2,16 +2,26 @@
 
 #include "halloffame/score_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <stdexcept>
 
 #include "halloffame/score_codec.h"
 #include "halloffame/score_layout.h"
 #include "halloffame/score_picture.h"
 #include "halloffame/score_test_support.h"
+#include "platform/stderr_line.h"
 
 namespace {
 
@@ -314,13 +324,115 @@ TEST(ScoreFileTest, ReadOnlyPictureIsLeftAsItWasAndNoTemporaryFileStays) {
   EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), 1);
 }
 
-TEST(ScoreFileTest, ReadOnlyFolderIsLeftAsItWas) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
+// What a call wrote on standard error.
+template <class Run>
+std::string StderrOf(Run run) {
+  testing::internal::CaptureStderr();
+  run();
+  return testing::internal::GetCapturedStderr();
+}
+
+void ExpectOneLine(const std::string& said, const std::string& head, const std::string& why) {
+  EXPECT_EQ(said.rfind(std::string(platform::ProgramName()) + ": " + head, 0), 0u) << said;
+  EXPECT_NE(said.find(why), std::string::npos) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
+
+TEST(ScoreFileTest, ASaveThatCannotBeMadeSaysWhyInOneLineAndLeavesTheOldPicture) {
+  struct Case {
+    const char* what;
+    std::function<void(SavedPicture&)> spoil;
+    const char* why;
+  };
+  const auto longName = std::string(static_cast<size_t>(halloffame::kLargestStorableLength), 'n');
+  const Case cases[] = {
+      {"a read-only picture",
+       [](SavedPicture& f) { fs::permissions(f.dir.ScorePicture(), fs::perms::owner_read); },
+       "read-only"},
+      {"a table past the picture's capacity",
+       [&longName](SavedPicture& f) { f.g.hallOfFame.ScoreData[1] = longName; }, "too long"},
+      {"a picture removed during the run",
+       [](SavedPicture& f) { fs::remove(f.dir.ScorePicture()); }, "can no longer be read"},
+      {"a picture of another size put in its place",
+       [](SavedPicture& f) {
+         hof_test::WriteFile(f.dir.ScorePicture(),
+                             hof_test::EncodeBmp(hof_test::MakePicture(239, 240, 5), 24));
+       },
+       "can no longer be read"},
+  };
+  for (const Case& c : cases) {
+    SavedPicture f;
+    ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
+    c.spoil(f);
+    const bool existed = fs::exists(f.dir.ScorePicture());
+    const auto before = existed ? hof_test::ReadFile(f.dir.ScorePicture()) : std::vector<uint8_t>{};
+    const std::string said = StderrOf([&f] { EXPECT_FALSE(halloffame::SaveScoreFile(f.g)); });
+    ExpectOneLine(said, "the hall of fame was not saved: ", c.why);
+    EXPECT_EQ(fs::exists(f.dir.ScorePicture()), existed) << c.what;
+    if (existed) {
+      EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before) << c.what;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()),
+              existed ? 1 : 0)
+        << c.what;
+  }
+}
+
+TEST(ScoreFileTest, ASaveThatWasMadeSaysNothing) {
   SavedPicture f;
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
-  fs::permissions(f.dir.Path(), fs::perms::owner_read | fs::perms::owner_exec);
   f.g.hallOfFame.ScoreData = {"10", "a", "b", "c"};
-  EXPECT_FALSE(halloffame::SaveScoreFile(f.g));
+  EXPECT_EQ(StderrOf([&f] { EXPECT_TRUE(halloffame::SaveScoreFile(f.g)); }), "");
+}
+
+// The disk takes no more than part of the picture, as a full one would: the save is run in a
+// process of its own, whose files may grow only so far.
+TEST(ScoreFileTest, ADiskThatTakesTooFewBytesLeavesTheOldPictureAndNoCopy) {
+  SavedPicture f;
+  ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
+  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
+  hof_test::TempBmpDir elsewhere;
+  const fs::path said = elsewhere.Path() / "stderr.txt";
+  f.g.hallOfFame.ScoreData = {"20", "x", "y", "z"};
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int out = ::open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(out, STDERR_FILENO);
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{100000, 100000};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(halloffame::SaveScoreFile(f.g) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  const auto text = hof_test::ReadFile(said);
+  ExpectOneLine(std::string(text.begin(), text.end()),
+                "the hall of fame was not saved: ", std::strerror(EFBIG));
+  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), 1);
+}
+
+// Services whose file test fails in a way the score code does not expect.
+class FailingServices : public hof_test::ClockServices {
+ public:
+  bool FileExists(const std::string&) override {
+    throw std::runtime_error("the file system went away");
+  }
+};
+
+TEST(ScoreFileTest, AFailureThatWasNotExpectedIsSaidAndTheCallGoesOn) {
+  SavedPicture f;
+  ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
+  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
+  FailingServices failing;
+  game::Game g(failing);
+  g.drawing.BmpDir = f.dir.Folder();
+  std::string said = StderrOf([&g] { EXPECT_FALSE(halloffame::SaveScoreFile(g)); });
+  ExpectOneLine(said, "the hall of fame was not saved: ", "the file system went away");
+  said = StderrOf([&g] { EXPECT_FALSE(halloffame::LoadScoreFile(g)); });
+  ExpectOneLine(said, "the hall of fame could not be read: ", "the file system went away");
   EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
 }
 

@@ -6,12 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "game/numbers.h"
 #include "halloffame/score_file.h"
+#include "platform/headless/headless_services.h"
+#include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "shell/game_fault.h"
+#include "shell/program.h"
 #include "shell/shell_test_support.h"
 
 namespace {
@@ -224,7 +229,7 @@ TEST_P(UnreadableHighScoreTest, ReadsAsZeroAndTheGameGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Captions, UnreadableHighScoreTest, ::testing::Values("", "abc", "1x"));
 
-TEST(FrameLoop, AFailureEndsTheLoopSilentlyAndEscStillQuitsAndSaves) {
+TEST(FrameLoop, AFailureEndsTheLoopWithOneLineAndEscStillQuitsAndSaves) {
   AssetCopy assets;
   runner::RunOptions options = Options(assets, 100);
   options.beforeFrame = [](game::Game& g, int32_t frame) {
@@ -237,7 +242,11 @@ TEST(FrameLoop, AFailureEndsTheLoopSilentlyAndEscStillQuitsAndSaves) {
     }
   };
   runner::GameRunner game(options);
+  testing::internal::CaptureStderr();
   const runner::RunResult result = game.Run();
+  EXPECT_EQ(
+      testing::internal::GetCapturedStderr(),
+      std::string(platform::ProgramName()) + ": the game stopped on a fault: a step failed\n");
   game::Game& g = game.Game();
   ASSERT_EQ(result.end, runner::RunEnd::Stopped);
   EXPECT_TRUE(g.shell.IsPlaying);
@@ -265,6 +274,39 @@ TEST(FrameLoop, AFailureEndsTheLoopSilentlyAndEscStillQuitsAndSaves) {
   reader.drawing.BmpDir = assets.Folder() + "bmp/";
   ASSERT_TRUE(halloffame::LoadScoreFile(reader));
   EXPECT_EQ(reader.hallOfFame.ScoreData[0], "4321");
+}
+
+// Sound services that break on one command, as no real service does.
+class BreakingServices : public platform::HeadlessServices {
+ public:
+  using HeadlessServices::HeadlessServices;
+  uint32_t SendSoundCommand(const std::string& command) override {
+    if (command == breakOn) throw std::runtime_error("the sound service broke");
+    return HeadlessServices::SendSoundCommand(command);
+  }
+  std::string breakOn;
+};
+
+TEST(FrameLoop, AStepOfStartingAGameThatFailsIsSaidAndTheGameStillRuns) {
+  AssetCopy assets;
+  platform::HeadlessOptions options;
+  options.programFolder = assets.Folder();
+  BreakingServices services(options);
+  services.breakOn = "Play 0_0 from 0";  // the start sound
+  game::Game g(services);
+  shell::OpenMainWindow(g);
+  int32_t frames = 0;
+  g.shell.BeforeFrame = [&] {
+    if (++frames == 3) g.shell.QuitRequested = true;
+  };
+  testing::internal::CaptureStderr();
+  services.TapKey(platform::kVkReturn);
+  services.Desktop().DoEvents();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(platform::ProgramName()) +
+                ": starting a game: the start sound failed: the sound service broke\n");
+  EXPECT_EQ(frames, 3);
+  EXPECT_EQ(g.shell.Lives, 4);  // the game was reset after the failed step
 }
 
 TEST(FrameLoop, EscHeldDuringAGameEndsTheProgramWithStatusZero) {

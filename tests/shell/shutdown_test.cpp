@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "halloffame/score_file.h"
 #include "platform/headless/headless_services.h"
+#include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
@@ -143,6 +145,40 @@ TEST_P(ShutdownTest, ReleasesThenShowsTheCursorThenWritesTheScorePicture) {
   EXPECT_TRUE(m[0].scoreFileAsBefore);
   EXPECT_TRUE(m[1].scoreFileAsBefore);
   EXPECT_FALSE(m[2].scoreFileAsBefore);
+  EXPECT_EQ(SavedHighScore(assets), "4242");
+}
+
+// Sound services that break on "close all", as no real service does.
+class BreakingServices : public platform::HeadlessServices {
+ public:
+  using HeadlessServices::HeadlessServices;
+  uint32_t SendSoundCommand(const std::string& command) override {
+    if (command == "close all") throw std::runtime_error("the sound service broke");
+    return HeadlessServices::SendSoundCommand(command);
+  }
+};
+
+TEST(ShutdownFailures, AStepThatFailsIsSaidAndTheStepsAfterItStillRun) {
+  AssetCopy assets;
+  platform::HeadlessOptions options;
+  options.programFolder = assets.Folder();
+  BreakingServices services(options);
+  game::Game g(services);
+  shell::OpenMainWindow(g);
+  g.hallOfFame.ScoreData[0] = "4242";
+  services.ShowCursor(false);
+  int exitCode = -1;
+  testing::internal::CaptureStderr();
+  try {
+    g.shell.U1->Unload();
+  } catch (const platform::ProgramEnded& ended) {
+    exitCode = ended.exitCode;
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(platform::ProgramName()) +
+                ": shutting down: closing the sounds failed: the sound service broke\n");
+  EXPECT_EQ(exitCode, 0);
+  EXPECT_EQ(services.CursorCounter(), 0);
   EXPECT_EQ(SavedHighScore(assets), "4242");
 }
 

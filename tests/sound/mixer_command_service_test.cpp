@@ -2,13 +2,16 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "platform/stderr_line.h"
 #include "sound/wav_fixture.h"
 
 namespace {
@@ -144,41 +147,95 @@ TEST_F(MixerCommandServiceTest, DestructorFreesTheDevice) {
   EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
-// Restores the audio driver the test environment chose.
-class ScopedAudioDriver {
+// Sets an environment variable for one test and restores what the test environment chose.
+class ScopedEnvironment {
  public:
-  explicit ScopedAudioDriver(const char* driver) {
-    const char* old = std::getenv("SDL_AUDIODRIVER");
+  ScopedEnvironment(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
     had_ = old != nullptr;
     if (had_) {
       old_ = old;
     }
-    setenv("SDL_AUDIODRIVER", driver, 1);
+    setenv(name, value.c_str(), 1);
   }
-  ~ScopedAudioDriver() {
+  ~ScopedEnvironment() {
     if (had_) {
-      setenv("SDL_AUDIODRIVER", old_.c_str(), 1);
+      setenv(name_, old_.c_str(), 1);
     } else {
-      unsetenv("SDL_AUDIODRIVER");
+      unsetenv(name_);
     }
   }
-  ScopedAudioDriver(const ScopedAudioDriver&) = delete;
-  ScopedAudioDriver& operator=(const ScopedAudioDriver&) = delete;
+  ScopedEnvironment(const ScopedEnvironment&) = delete;
+  ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
  private:
+  const char* name_;
   bool had_ = false;
   std::string old_;
 };
 
-TEST_F(MixerCommandServiceTest, WithoutADeviceEveryCommandFailsQuietly) {
-  ScopedAudioDriver noDevice("no_such_audio_driver");
-  MixerCommandService service;
-  EXPECT_NE(service.Send(OpenText(tone_, "0_0")), 0u);
-  EXPECT_NE(service.Send(OpenText(tone_, "0_1")), 0u);
-  EXPECT_NE(service.Send("Play 0_0 from 0"), 0u);
-  EXPECT_NE(service.Send("close all"), 0u);
-  EXPECT_EQ(service.OpenCount(), 0u);
-  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+// Everything written on standard error while `run` ran, from our code and from the libraries.
+template <class Run>
+std::string StderrOf(Run run) {
+  testing::internal::CaptureStderr();
+  run();
+  return testing::internal::GetCapturedStderr();
+}
+
+// The service's one line: "<program>: sound is off: <why>".
+void ExpectOneSoundIsOffLine(const std::string& said, const std::string& why) {
+  const std::string head = std::string(platform::ProgramName()) + ": sound is off: ";
+  EXPECT_EQ(said.rfind(head, 0), 0u) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(said.back(), '\n');
+  EXPECT_NE(said.find(why), std::string::npos) << said;
+}
+
+TEST_F(MixerCommandServiceTest, WithoutADeviceEveryCommandFailsAndOneLineSaysWhy) {
+  ScopedEnvironment noDevice("SDL_AUDIODRIVER", "no_such_audio_driver");
+  const std::string said = StderrOf([this] {
+    MixerCommandService service;
+    EXPECT_NE(service.Send(OpenText(tone_, "0_0")), 0u);
+    EXPECT_NE(service.Send(OpenText(tone_, "0_1")), 0u);
+    EXPECT_NE(service.Send("Play 0_0 from 0"), 0u);
+    EXPECT_NE(service.Send("close all"), 0u);
+    EXPECT_EQ(service.OpenCount(), 0u);
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // The next open tries the device again, and says nothing new.
+    EXPECT_NE(service.Send(OpenText(tone_, "0_0")), 0u);
+  });
+  ExpectOneSoundIsOffLine(said, "no_such_audio_driver");
+}
+
+TEST_F(MixerCommandServiceTest, AlsaWithoutADeviceAddsNoLinesOfItsOwn) {
+  void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (alsa == nullptr) {
+    GTEST_SKIP() << "no ALSA library (libasound.so.2) here for SDL to try";
+  }
+  dlclose(alsa);
+  // An ALSA set-up that knows no device at all, whatever sound card the machine has: ALSA then
+  // prints its "ALSA lib ..." lines unless it is kept quiet.
+  const std::string config = (dir_ / "asound.conf").string();
+  soundtest::WriteBytes(config, "");
+  ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+  ScopedEnvironment alsaConfig("ALSA_CONFIG_PATH", config);
+  const std::string said = StderrOf([this] {
+    MixerCommandService service;
+    EXPECT_NE(service.Send(OpenText(tone_, "0_0")), 0u);
+    EXPECT_NE(service.Send("Play 0_0 from 0"), 0u);
+  });
+  ExpectOneSoundIsOffLine(said, "ALSA");
+}
+
+TEST_F(MixerCommandServiceTest, WithADeviceNothingIsSaid) {
+  ScopedEnvironment dummy("SDL_AUDIODRIVER", "dummy");
+  const std::string said = StderrOf([this] {
+    MixerCommandService service;
+    EXPECT_EQ(service.Send(OpenText(tone_, "0_0")), 0u);
+    EXPECT_EQ(service.Send("Play 0_0 from 0"), 0u);
+    EXPECT_EQ(service.Send("close all"), 0u);
+  });
+  EXPECT_EQ(said, "");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/sound/alsa_quiet.h"
 #include "platform/sound/sound_command.h"
+#include "platform/stderr_line.h"
 
 namespace sound {
 namespace {
@@ -17,6 +19,8 @@ constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
 
 }  // namespace
+
+MixerCommandService::MixerCommandService() = default;
 
 MixerCommandService::~MixerCommandService() { CloseAll(); }
 
@@ -44,11 +48,17 @@ bool MixerCommandService::EnsureAudio() {
     return false;
   }
   audio_ = AudioState::kFailed;
+  quietAlsa_ = std::make_unique<QuietAlsaErrors>();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SayOnce(SDL_GetError());
+    quietAlsa_.reset();
     return false;
   }
   if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames) != 0) {
+    const std::string why = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SayOnce(why);
+    quietAlsa_.reset();
     return false;
   }
   channelCount_ = Mix_AllocateChannels(kInitialChannels);
@@ -56,6 +66,15 @@ bool MixerCommandService::EnsureAudio() {
   Mix_ReserveChannels(0);
   audio_ = AudioState::kOpen;
   return true;
+}
+
+// The game goes on without sound; one line says so, however many channels then fail to open.
+void MixerCommandService::SayOnce(const std::string& why) {
+  if (saidSoundIsOff_) {
+    return;
+  }
+  saidSoundIsOff_ = true;
+  platform::SayOnStderr("sound is off: " + (why.empty() ? std::string("no audio device") : why));
 }
 
 int MixerCommandService::FreeChannel() {
@@ -114,6 +133,7 @@ uint32_t MixerCommandService::CloseAll() {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
+  quietAlsa_.reset();
   devices_.clear();
   channelCount_ = 0;
   // The next Open tries the device again.

@@ -2,17 +2,22 @@
 // The command-string sound service over SDL2_mixer: "Open "path" alias name" loads a WAV onto a
 // mixer channel of its own, "Play name from 0" restarts that channel and returns at once,
 // "close all" stops and frees everything. The audio device opens with the first Open. Without a
-// device, or with a missing or unplayable file, commands fail quietly with a non-zero code.
+// device, or with a missing or unplayable file, commands fail with a non-zero code; that the
+// sound is off, and why, is said once on standard error, and the audio libraries' own lines
+// about it are kept back where they let us.
 //
 // SDL_mixer has one mixer per process, so keep one service alive at a time.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
 
 namespace sound {
+
+class QuietAlsaErrors;
 
 // Result codes of Send.
 enum SoundError : uint32_t {
@@ -30,7 +35,7 @@ class MixerCommandService {
   // Channels made ready when the device opens: one for each of the game's 29 aliases.
   static constexpr int kInitialChannels = 29;
 
-  MixerCommandService() = default;
+  MixerCommandService();
   ~MixerCommandService();
   MixerCommandService(const MixerCommandService&) = delete;
   MixerCommandService& operator=(const MixerCommandService&) = delete;
@@ -54,11 +59,15 @@ class MixerCommandService {
   uint32_t Play(const std::string& alias);
   uint32_t CloseAll();
   bool EnsureAudio();
+  void SayOnce(const std::string& why);
   int FreeChannel();
 
   AudioState audio_ = AudioState::kClosed;
   int channelCount_ = 0;
   std::vector<Device> devices_;
+  // Held while SDL has the audio subsystem up, so that ALSA stays quiet as long as it is used.
+  std::unique_ptr<QuietAlsaErrors> quietAlsa_;
+  bool saidSoundIsOff_ = false;
 };
 
 }  // namespace sound
