@@ -6,26 +6,17 @@
 #include <string>
 
 #include "game/game.h"
+#include "platform/stderr_line.h"
 #include "platform/ui/sdl_services.h"
 #include "shell/program.h"
 #include "shell/startup.h"
 
-namespace {
-
-std::string ProgramName(const char* argv0) {
-  const std::string path = argv0 != nullptr && *argv0 != '\0' ? argv0 : "quillon";
-  const size_t slash = path.find_last_of('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-}  // namespace
-
-int main(int /*argc*/, char** argv) {
+int main() {
   try {
     platform::SdlServices services;
     if (!services.NoDisplay().empty()) {
       // Nothing is read or written: the hall of fame stays as it was.
-      const std::string name = ProgramName(argv[0]);
+      const std::string name(platform::ProgramName());
       std::fprintf(stderr,
                    "%s: no display could be opened: %s.\n"
                    "%s needs a graphical desktop: start it from one, or set DISPLAY to a running "

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/screen_target.h"
 #include "platform/ui/x11_desktop.h"
@@ -200,7 +201,7 @@ SdlBackend::Window& SdlBackend::Create(Form& form) {
                                     outer.y + form.FrameTopPixels(), form.ClientWidthPixels(),
                                     form.ClientHeightPixels(), flags);
   if (window->window == nullptr) {
-    std::fprintf(stderr, "quillon: cannot open a window: %s\n", SDL_GetError());
+    platform::SayOnStderr(std::string("cannot open a window: ") + SDL_GetError());
     return *window;
   }
   window->id = SDL_GetWindowID(window->window);

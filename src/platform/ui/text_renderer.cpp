@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/stderr_line.h"
 #include "platform/ui/names.h"
 
 namespace ui {
@@ -166,7 +167,7 @@ std::vector<std::string> BreakLines(std::string_view text, int32_t width,
 
 TextRenderer::TextRenderer(int32_t dpi) : dpi_(dpi) {
   ttfReady_ = TTF_Init() == 0;  // counted: every renderer pairs its own Init and Quit
-  if (!ttfReady_) std::fprintf(stderr, "quillon: text unavailable: %s\n", TTF_GetError());
+  if (!ttfReady_) platform::SayOnStderr(std::string("text unavailable: ") + TTF_GetError());
 }
 
 TextRenderer::~TextRenderer() {
