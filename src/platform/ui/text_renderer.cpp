@@ -69,10 +69,9 @@ int32_t FontPixelSize(float points, int32_t dpi) {
   return pixels < 1 ? 1 : static_cast<int32_t>(pixels);
 }
 
-std::string ResolveFontFile(const FontSpec& font) {
-  // A configuration of our own, destroyed after use: the library's global one is never freed.
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (config == nullptr) return {};
+namespace {
+
+std::string ResolveIn(FcConfig* config, const FontSpec& font) {
   const std::string family = SubstituteFamily(font.name);
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -94,6 +93,16 @@ std::string ResolveFontFile(const FontSpec& font) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pattern);
+  return file;
+}
+
+}  // namespace
+
+std::string ResolveFontFile(const FontSpec& font) {
+  // A configuration of our own, destroyed after use: the library's global one is never freed.
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (config == nullptr) return {};
+  std::string file = ResolveIn(config, font);
   FcConfigDestroy(config);
   return file;
 }
@@ -174,14 +183,19 @@ TextRenderer::~TextRenderer() {
   for (auto& [key, entry] : cache_) SDL_FreeSurface(entry.surface);
   for (auto& [key, font] : fonts_) TTF_CloseFont(font);
   if (ttfReady_) TTF_Quit();
+  if (fontconfig_ != nullptr) FcConfigDestroy(fontconfig_);
 }
 
 TTF_Font* TextRenderer::FontFor(const FontSpec& font) {
   if (!ttfReady_) return nullptr;
-  auto fileIt = files_.find(font.name + (font.charset == 128 ? "|ja" : ""));
-  if (fileIt == files_.end())
-    fileIt =
-        files_.emplace(font.name + (font.charset == 128 ? "|ja" : ""), ResolveFontFile(font)).first;
+  const std::string fileKey = font.name + (font.charset == 128 ? "|ja" : "");
+  auto fileIt = files_.find(fileKey);
+  if (fileIt == files_.end()) {
+    // Loading fontconfig's configuration is the slow part: once for every font of the run.
+    if (fontconfig_ == nullptr) fontconfig_ = FcInitLoadConfigAndFonts();
+    const std::string file = fontconfig_ != nullptr ? ResolveIn(fontconfig_, font) : std::string();
+    fileIt = files_.emplace(fileKey, file).first;
+  }
   if (fileIt->second.empty()) return nullptr;
   const int32_t pixels = FontPixelSize(font.size, dpi_);
   const int32_t style =

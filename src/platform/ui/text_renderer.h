@@ -16,6 +16,7 @@
 
 struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
+typedef struct _FcConfig FcConfig;
 
 namespace ui {
 
@@ -75,6 +76,7 @@ class TextRenderer {
   };
   int32_t dpi_;
   bool ttfReady_ = false;
+  FcConfig* fontconfig_ = nullptr;
   std::map<std::tuple<std::string, int32_t, int32_t>, TTF_Font*> fonts_;
   std::map<const TTF_Font*, InkSpan> inkRows_;
   std::map<std::string, std::string> files_;
