@@ -18,6 +18,8 @@ rounds="${WINDOW_BENCH_ROUNDS:-3}"
 startup_rounds=5
 cmake --build "$build" -j 8 --target window_sprite_anchor window_bare window_game_driver >/dev/null
 bin="$build/bench/window"
+build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")"
+[ "$build_type" = Release ] || echo "note: $build is a ${build_type:-default} build; Release is the one to measure" >&2
 
 work="$(mktemp -d /tmp/quillon-window-bench-XXXXXX)"
 xvfb_pid=""

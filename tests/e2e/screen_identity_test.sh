@@ -7,6 +7,7 @@
 # by where it lies: which controls, how many pixels, how far off.
 #
 # Usage: screen_identity_test.sh BUILD_DIR PROBE
+# With QUILLON_SCREEN_KEEP=1 the pictures of a failed run stay in /tmp for a look.
 # Needs $DISPLAY on a 1920 x 1080 screen (scripts/window_tests.sh starts one); without a
 # display it exits 77 (skipped). Needs ImageMagick, x11-utils and python3. Every wait is bounded.
 set -uo pipefail
@@ -32,7 +33,12 @@ keep=""
 cleanup() {
   exec 4>&- 2>/dev/null
   if [ -n "$probe_pid" ] && kill -0 "$probe_pid" 2>/dev/null; then kill "$probe_pid"; fi
-  if [ -n "$keep" ]; then echo "pictures kept in $work"; else rm -rf "$work"; fi
+  if [ -n "$keep" ] && [ -n "${QUILLON_SCREEN_KEEP:-}" ]; then
+    echo "pictures kept in $work"
+  else
+    [ -n "$keep" ] && echo "(QUILLON_SCREEN_KEEP=1 keeps the pictures)"
+    rm -rf "$work"
+  fi
 }
 trap cleanup EXIT
 
