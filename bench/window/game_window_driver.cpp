@@ -20,12 +20,14 @@
 //             the play area's bytes (3 x PlayWidth x PlayHeight x 4), timed in turn --pairs
 //             times in one run after a warm-up; medians and their ratio
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "e2e/window_game.h"
