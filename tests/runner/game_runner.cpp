@@ -41,6 +41,20 @@ const char* RunEndName(RunEnd end) {
   return "?";
 }
 
+void ApplyFirstFrameSetUp(game::Game& g, const RunOptions& options) {
+  g.random.Seed(options.seed);
+  if (options.startFrame) {
+    g.shell.FrameCount = *options.startFrame;
+    g.shell.NextExtendScore = 12000;
+  }
+  if (options.levels) {
+    for (int32_t w = 0; w < 3; ++w) {
+      g.combat.Weapons[static_cast<size_t>(w)].Level = (*options.levels)[static_cast<size_t>(w)];
+      shell::ShowWeaponLevel(g, w);
+    }
+  }
+}
+
 uint64_t DigestBitmap(gdi::HBitmap bitmap) {
   gdi::BitmapInfo info;
   int32_t stride = 0;
@@ -143,17 +157,7 @@ void GameRunner::BeforeFrame() {
   }
   game::Game& g = *game_;
   if (frame_ == 0) {
-    g.random.Seed(options_.seed);
-    if (options_.startFrame) {
-      g.shell.FrameCount = *options_.startFrame;
-      g.shell.NextExtendScore = 12000;
-    }
-    if (options_.levels) {
-      for (int32_t w = 0; w < 3; ++w) {
-        g.combat.Weapons[static_cast<size_t>(w)].Level = (*options_.levels)[static_cast<size_t>(w)];
-        shell::ShowWeaponLevel(g, w);
-      }
-    }
+    ApplyFirstFrameSetUp(g, options_);
   }
   const std::set<int32_t> held = options_.script.HeldAt(frame_);
   for (const int32_t key : held_) {

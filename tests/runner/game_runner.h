@@ -68,6 +68,9 @@ struct RunResult {
 };
 
 const char* RunEndName(RunEnd end);
+// The test set-up the options ask for, applied before the first frame's steps: the seed,
+// FrameCount and the three weapon levels. Every platform a run plays on applies it this way.
+void ApplyFirstFrameSetUp(game::Game& g, const RunOptions& options);
 // FNV-1a (64 bits) over a bitmap's pixels, row by row, one 24-bit colour value at a time.
 uint64_t DigestBitmap(gdi::HBitmap bitmap);
 platform::RgbImage BitmapImage(gdi::HBitmap bitmap);

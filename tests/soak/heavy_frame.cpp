@@ -133,22 +133,53 @@ void LowerBossAtOnce(game::Game& g) {
   g.stage.BossState[stage::kBossLastRow] = stage::kBossGrid - 1;
 }
 
+runner::RunOptions HeavyFrameOptions() {
+  runner::RunOptions options;
+  options.seed = 7;
+  options.startFrame = kFightFrame;
+  options.levels = std::array<int32_t, 3>{kTopLevel, kTopLevel, kTopLevel};
+  options.script.changes[0] = {platform::kVkZ};
+  return options;
+}
+
+std::string HeavyState::SetUp(game::Game& g) {
+  LowerBossAtOnce(g);
+  FillPools(g);
+  combat_ = g.combat;
+  stage_ = g.stage;
+  counters_.FrameCount = g.shell.FrameCount;
+  counters_.Score = g.shell.Score;
+  counters_.Lives = g.shell.Lives;
+  counters_.NextExtendScore = g.shell.NextExtendScore;
+  counters_.DeathTimer = g.shell.DeathTimer;
+  random_ = g.random;
+  return WhatIsNotFull(g);
+}
+
+void HeavyState::Restore(game::Game& g) const {
+  g.combat = combat_;
+  g.stage = stage_;
+  g.shell.FrameCount = counters_.FrameCount;
+  g.shell.Score = counters_.Score;
+  g.shell.Lives = counters_.Lives;
+  g.shell.NextExtendScore = counters_.NextExtendScore;
+  g.shell.DeathTimer = counters_.DeathTimer;
+  g.random = random_;
+}
+
 HeavyFrame::HeavyFrame(int32_t screenWidth, int32_t screenHeight,
                        const std::string& programFolder) {
-  runner::RunOptions options;
+  runner::RunOptions options = HeavyFrameOptions();
   options.screenWidth = screenWidth;
   options.screenHeight = screenHeight;
   options.programFolder = programFolder;
-  options.seed = 7;
   options.frames = 1;
-  options.startFrame = kFightFrame;
-  options.levels = std::array<int32_t, 3>{kTopLevel, kTopLevel, kTopLevel};
-  // Z held: the frame tries to fire, and finds its pools full.
-  options.script.changes[0] = {platform::kVkZ};
   options.digests = true;
   options.beforeFrame = [this](game::Game& g, int32_t frame) {
     if (frame == 0) {
-      SetUp(g);
+      if (const std::string missing = state_.SetUp(g); !missing.empty()) {
+        error_ = "the heavy frame lacks " + missing;
+      }
     }
   };
   runner_ = std::make_unique<runner::GameRunner>(options);
@@ -166,32 +197,8 @@ HeavyFrame::HeavyFrame(int32_t screenWidth, int32_t screenHeight,
   Services().PressKey(platform::kVkZ);
 }
 
-void HeavyFrame::SetUp(game::Game& g) {
-  LowerBossAtOnce(g);
-  FillPools(g);
-  if (const std::string missing = WhatIsNotFull(g); !missing.empty()) {
-    error_ = "the heavy frame lacks " + missing;
-  }
-  combat_ = g.combat;
-  stage_ = g.stage;
-  counters_.FrameCount = g.shell.FrameCount;
-  counters_.Score = g.shell.Score;
-  counters_.Lives = g.shell.Lives;
-  counters_.NextExtendScore = g.shell.NextExtendScore;
-  counters_.DeathTimer = g.shell.DeathTimer;
-  random_ = g.random;
-}
-
 void HeavyFrame::Restore() {
-  game::Game& g = Game();
-  g.combat = combat_;
-  g.stage = stage_;
-  g.shell.FrameCount = counters_.FrameCount;
-  g.shell.Score = counters_.Score;
-  g.shell.Lives = counters_.Lives;
-  g.shell.NextExtendScore = counters_.NextExtendScore;
-  g.shell.DeathTimer = counters_.DeathTimer;
-  g.random = random_;
+  state_.Restore(Game());
   Services().ClearSoundCommands();
 }
 

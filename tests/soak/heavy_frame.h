@@ -17,6 +17,27 @@ namespace soak {
 // has come all the way down.
 void LowerBossAtOnce(game::Game& g);
 
+// The run that leads to the heavy frame: a fixed seed, the fight's FrameCount, every weapon
+// at its top level and Z held (the frame tries to fire, and finds its pools full). Set up the
+// state with HeavyState::SetUp before its first frame.
+runner::RunOptions HeavyFrameOptions();
+
+// The heavy state, made in a running game before a frame's steps, and put back as it was
+// before any later frame, so that every frame played from it is the heaviest one again.
+class HeavyState {
+ public:
+  // Lowers the boss and fills the pools; empty when every pool is full and every part in play,
+  // otherwise what is not.
+  std::string SetUp(game::Game& g);
+  void Restore(game::Game& g) const;
+
+ private:
+  combat::CombatState combat_;
+  stage::StageState stage_;
+  shell::ShellState counters_;
+  game::UniformRandom random_;
+};
+
 class HeavyFrame {
  public:
   // The game runs on a copy of the program's folders at programFolder (empty: the default).
@@ -34,15 +55,10 @@ class HeavyFrame {
   platform::HeadlessServices& Services() { return runner_->Services(); }
 
  private:
-  void SetUp(game::Game& g);
-
   std::unique_ptr<runner::GameRunner> runner_;
   std::string error_;
   uint64_t loopDigest_ = 0;
-  combat::CombatState combat_;
-  stage::StageState stage_;
-  shell::ShellState counters_;
-  game::UniformRandom random_;
+  HeavyState state_;
 };
 
 }  // namespace soak
