@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/ui/pixel_rows.h"
+
 namespace ui {
 
 namespace {
@@ -101,13 +103,12 @@ void Canvas::DrawBitmap(gdi::HBitmap bitmap, int32_t x, int32_t y) {
   for (int32_t row = r.y; row < r.y + r.h; ++row) {
     const uint32_t* from = pixels + static_cast<ptrdiff_t>(row - y) * stride + (r.x - x);
     uint32_t* to = Row(row) + r.x;
-    if (layout_ == PixelLayout::RedLow) {
+    if (layout_ == PixelLayout::RedLow)
       std::memcpy(to, from, static_cast<size_t>(r.w) * sizeof(uint32_t));
-    } else {
-      // The one copy of a picture box's image to the screen: a loop the compiler vectorises.
-      for (int32_t i = 0; i < r.w; ++i) to[i] = SwapRedBlue(from[i]);
-    }
+    else
+      CopyRowSwappingRedBlue(to, from, r.w);
   }
+  if (layout_ == PixelLayout::RedHigh) FinishStreamedRows();
 }
 
 void Canvas::PushClip(const PixelRect& rect) {

@@ -94,6 +94,37 @@ TEST(Canvas, CopiesBitmapsAndFillsInTheTargetsLayout) {
   gdi::DeleteObject(bitmap);
 }
 
+// Rows of every length and start, as the screen's wide fast path and its edges meet them.
+TEST(Canvas, CopiesWideBitmapsAtEveryOffsetIntoTheDisplaysLayout) {
+  constexpr int32_t w = 77;
+  const gdi::HBitmap bitmap = gdi::CreateCompatibleBitmap(gdi::kNullHandle, w, 3);
+  const gdi::Hdc dc = gdi::CreateCompatibleDC(gdi::kNullHandle);
+  const gdi::HGdiObj old = gdi::SelectObject(dc, bitmap);
+  std::mt19937 rng(2);
+  for (int32_t y = 0; y < 3; ++y)
+    for (int32_t x = 0; x < w; ++x) gdi::SetPixel(dc, x, y, rng() & 0x00FFFFFFu);
+  for (int32_t offset = 0; offset < 9; ++offset) {
+    constexpr int32_t pitch = 100;
+    std::vector<uint32_t> screen(pitch * 3, 0xDEADBEEFu);
+    ui::Canvas canvas(screen.data(), pitch, pitch, 3, 0, 0, ui::PixelLayout::RedHigh);
+    canvas.DrawBitmap(bitmap, offset, 0);
+    for (int32_t y = 0; y < 3; ++y)
+      for (int32_t x = 0; x < pitch; ++x) {
+        const uint32_t got = screen[static_cast<size_t>(y * pitch + x)];
+        if (x < offset) {
+          ASSERT_EQ(got, 0xDEADBEEFu) << "written left of the picture at " << x;
+        } else {
+          const uint32_t want =
+              x - offset < w ? SwapRedBlue(gdi::GetPixel(dc, x - offset, y)) : 0xDEADBEEFu;
+          ASSERT_EQ(got, want) << "offset " << offset << ", pixel " << x << ", " << y;
+        }
+      }
+  }
+  gdi::SelectObject(dc, old);
+  gdi::DeleteDC(dc);
+  gdi::DeleteObject(bitmap);
+}
+
 // A texture's locked part is a canvas whose origin is the part's corner: drawing a scene into
 // it part by part gives the pixels of drawing it whole, and nothing outside each part.
 TEST(Canvas, DrawingInPartsThroughAnOriginEqualsDrawingWhole) {
