@@ -60,9 +60,8 @@ void SetUpScreen(game::Game& g) {
   sh.PlayHeight = game::RoundHalfEven(static_cast<double>(playHeight));
   u1.SetKeyPreview(true);
 
-  sh.Picture1->SetTop(0);
-  sh.Picture1->SetWidth(u1.Width() - kPicture1WidthCut);
-  sh.Picture1->SetHeight(u1.Height());
+  // Top, width and height in one move: the persistent image is made once, at its final size.
+  sh.Picture1->Move(sh.Picture1->Left(), 0, u1.Width() - kPicture1WidthCut, u1.Height());
   for (ui::PictureBox* box : {sh.Picture2, sh.Picture3}) {
     box->Move(0, 0, sh.Picture1->Width(), sh.Picture1->Height());
   }

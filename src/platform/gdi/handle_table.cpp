@@ -107,10 +107,11 @@ BitmapObj MakeBitmap(int32_t width, int32_t height, int32_t bitsPerPixel) {
   b.height = height;
   b.bitsPerPixel = bitsPerPixel;
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+  static_assert(kMonoBlack == 0, "fresh monochrome storage is zero, so black");
   if (bitsPerPixel == 1) {
-    b.mono.assign(count, kMonoBlack);
+    b.mono.resize(count);
   } else {
-    b.color.assign(count, 0u);
+    b.color.resize(count);
   }
   return b;
 }

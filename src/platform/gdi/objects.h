@@ -3,7 +3,10 @@
 // Not for the layers above; they use gdi.h.
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,12 +20,38 @@ constexpr ColorRef kRgbMask = 0x00FFFFFFu;
 constexpr uint8_t kMonoWhite = 0xFF;
 constexpr uint8_t kMonoBlack = 0x00;
 
+// Storage that starts zeroed without being written: calloc hands large blocks out as fresh zero
+// pages, so a big bitmap costs memory only where something is drawn on it.
+template <class T>
+struct ZeroedAllocator {
+  using value_type = T;
+  ZeroedAllocator() = default;
+  template <class U>
+  explicit ZeroedAllocator(const ZeroedAllocator<U>&) {}
+  T* allocate(size_t n) {
+    void* p = std::calloc(n, sizeof(T));
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t) { std::free(p); }
+  // Elements made without a value keep calloc's zero.
+  template <class U>
+  void construct(U*) {}
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+  bool operator==(const ZeroedAllocator&) const = default;
+};
+
 struct BitmapObj {
   int32_t width = 0;
   int32_t height = 0;
-  int32_t bitsPerPixel = 0;     // 1, 24 or 32
-  std::vector<uint32_t> color;  // 24 and 32 bpp: 0x00BBGGRR, top row first, stride = width
-  std::vector<uint8_t> mono;    // 1 bpp: kMonoBlack / kMonoWhite, top row first
+  int32_t bitsPerPixel = 0;  // 1, 24 or 32
+  // 24 and 32 bpp: 0x00BBGGRR, top row first, stride = width; black when made.
+  std::vector<uint32_t, ZeroedAllocator<uint32_t>> color;
+  // 1 bpp: kMonoBlack / kMonoWhite, top row first; black when made.
+  std::vector<uint8_t, ZeroedAllocator<uint8_t>> mono;
   Hdc selectedIn = kNullHandle;
 };
 

@@ -51,7 +51,8 @@ void PictureBox::ResizeImage(bool keepContent) {
   if (fresh == gdi::kNullHandle) return;
   const gdi::HGdiObj previous = gdi::SelectObject(dc_, fresh);
   if (firstBitmap_ == gdi::kNullHandle) firstBitmap_ = previous;
-  FillDc(dc_, width, height, p_.backColor);
+  // A new bitmap is black already; painting it black would only cost its memory at once.
+  if (p_.backColor != 0) FillDc(dc_, width, height, p_.backColor);
   if (bitmap_ != gdi::kNullHandle) {
     if (keepContent) {
       // The persistent image keeps what was drawn where the old and new sizes overlap.
