@@ -40,6 +40,8 @@ int main() {
   std::snprintf(figures, sizeof figures, "renderer=%s startup_ms=%.2f main_ms=%.2f", info.name,
                 sinceLaunch, shown - mainStart);
   windowbench::PrintResult("bare", figures);
+  // Shown a moment longer, for the watch that times the picture from outside.
+  SDL_Delay(300);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -20,6 +20,8 @@
 //             the play area's bytes (3 x PlayWidth x PlayHeight x 4), timed in turn --pairs
 //             times in one run after a warm-up; medians and their ratio
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -150,6 +152,8 @@ int StartUp(const DriverOptions& o, double mainStart) {
   std::snprintf(figures, sizeof figures, "mode=startup %s startup_ms=%.2f main_ms=%.2f",
                 Renderer().c_str(), sinceLaunch, shown - mainStart);
   windowbench::PrintResult("game", figures);
+  // Shown a moment longer, for the watch that times the picture from outside.
+  SDL_Delay(300);
   return 0;
 }
 

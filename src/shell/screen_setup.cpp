@@ -81,6 +81,10 @@ void SetUpScreen(game::Game& g) {
     }
   }
 
+  // The title and the panel are all the window shows until a game starts: shown now, before
+  // the play surfaces and sheets, which nothing shows yet, are made.
+  u1.Refresh();
+
   // Later activations keep the surfaces and sheets of the first, so that closing the name
   // dialog does not make a new set each time.
   if (sh.SurfacesMade) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "platform/sound/alsa_quiet.h"
 #include "platform/sound/sound_command.h"
@@ -99,11 +100,13 @@ uint32_t MixerCommandService::Open(const std::string& path, const std::string& a
   if (duplicate) {
     return kSoundDuplicateAlias;
   }
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  const auto sameFile = std::find_if(devices_.begin(), devices_.end(),
+                                     [&path](const Device& d) { return d.path == path; });
+  Mix_Chunk* chunk = sameFile != devices_.end() ? sameFile->chunk : Mix_LoadWAV(path.c_str());
   if (chunk == nullptr) {
     return kSoundFileUnusable;
   }
-  devices_.push_back(Device{alias, chunk, FreeChannel()});
+  devices_.push_back(Device{alias, path, chunk, FreeChannel()});
   return kSoundOk;
 }
 
@@ -127,8 +130,14 @@ uint32_t MixerCommandService::CloseAll() {
   const bool failed = audio_ == AudioState::kFailed;
   if (audio_ == AudioState::kOpen) {
     Mix_HaltChannel(-1);
-    for (Device& d : devices_) {
-      Mix_FreeChunk(d.chunk);
+    std::vector<Mix_Chunk*> chunks;
+    for (const Device& d : devices_) {
+      if (std::find(chunks.begin(), chunks.end(), d.chunk) == chunks.end()) {
+        chunks.push_back(d.chunk);
+      }
+    }
+    for (Mix_Chunk* chunk : chunks) {
+      Mix_FreeChunk(chunk);
     }
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

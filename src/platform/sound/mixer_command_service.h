@@ -50,6 +50,8 @@ class MixerCommandService {
  private:
   struct Device {
     std::string alias;
+    std::string path;
+    // Shared by every alias opened from the same file: the sound is read and decoded once.
     Mix_Chunk* chunk = nullptr;
     int channel = 0;
   };

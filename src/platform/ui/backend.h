@@ -54,13 +54,14 @@ class Backend {
   virtual void Attach(Desktop& desktop) = 0;
   virtual ScreenInfo Screen() = 0;
 
-  // Window life cycle of a form; the form's properties say where and how.
+  // Window life cycle of a form; the form's properties say where and how. A shown window is
+  // drawn at the next Present.
   virtual void ShowWindow(Form& form) = 0;
   virtual void HideWindow(Form& form) = 0;
   virtual void DestroyWindow(Form& form) = 0;
   // Place, size, caption, border, icon or taskbar setting changed.
   virtual void UpdateWindow(Form& form) = 0;
-  // Draws the whole client area and shows it with one present.
+  // Draws what changed in the client area (all of it the first time) and shows it.
   virtual void Present(Form& form) = 0;
   // Raises the window and gives it the input focus.
   virtual void FocusWindow(Form& form) = 0;

@@ -79,11 +79,15 @@ PixelRect Control::Extent() const {
 
 void Control::Changed() {
   ++version_;
+  // A form about to be drawn whole needs no parts; where each control lies is taken then.
+  if (form_.RepaintsWhole()) return;
   // Both where it was and where it is now: a move or a hide uncovers what lies beneath.
   form_.Damage(extent_);
   extent_ = Extent();
   form_.Damage(extent_);
 }
+
+void Control::TakeExtent() { extent_ = Extent(); }
 
 // ---- Image -----------------------------------------------------------------------------------
 

@@ -104,6 +104,8 @@ class Control {
   Control(Form& form, Frame* container, std::string name, ControlKind kind);
   // Marks the control's look changed: the form repaints what it covered and what it covers now.
   void Changed();
+  // Notes where the control lies now, as the form is about to be drawn whole.
+  void TakeExtent();
   virtual void Resized() {}
   // The pixels drawn beyond the bounds on the left and on the right.
   virtual int32_t OverhangLeft() const { return 0; }

@@ -341,8 +341,7 @@ void Form::Invalidate() {
 }
 
 void Form::Damage(const PixelRect& rect) {
-  // A hidden form repaints whole when it shows.
-  if (wholeDamaged_ || !visible_) return;
+  if (RepaintsWhole()) return;
   const PixelRect r = Intersect(rect, PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
   if (IsEmpty(r)) return;
   for (PixelRect& d : damage_) {
@@ -367,12 +366,18 @@ void Form::FocusLookChanged() {
   if (activeControl_ != nullptr) activeControl_->Changed();
 }
 
+void Form::Refresh() {
+  if (visible_ && NeedsRepaint()) desktop_.GetBackend().Present(*this);
+}
+
 std::vector<PixelRect> Form::TakeDamage() {
   std::vector<PixelRect> parts;
-  if (wholeDamaged_)
+  if (wholeDamaged_) {
     parts.push_back(PixelRect{0, 0, ClientWidthPixels(), ClientHeightPixels()});
-  else
+    for (const auto& control : controls_) control->TakeExtent();
+  } else {
     parts.swap(damage_);
+  }
   wholeDamaged_ = false;
   damage_.clear();
   return parts;

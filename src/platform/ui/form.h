@@ -176,6 +176,10 @@ class Form {
   // The form became active or inactive: what shows the focus (a text box's caret) repaints.
   void FocusLookChanged();
   bool NeedsRepaint() const { return wholeDamaged_ || !damage_.empty(); }
+  // The next repaint draws the whole client area (a hidden form always starts afresh).
+  bool RepaintsWhole() const { return wholeDamaged_ || !visible_; }
+  // Repaints what changed at once, without waiting for the event pump to be idle.
+  void Refresh();
   // The parts to repaint, and the form marked clean.
   std::vector<PixelRect> TakeDamage();
   void ClearRepaint() { TakeDamage(); }

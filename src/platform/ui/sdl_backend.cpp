@@ -241,9 +241,10 @@ void SdlBackend::ShowWindow(Form& form) {
   Window* window = WindowOf(form);
   if (window == nullptr) window = &Create(form);
   if (window->window == nullptr) return;
+  // Drawn at the next repaint, once the form's Activate has laid it out: a first picture now
+  // would show the design's places for a moment.
   SDL_ShowWindow(window->window);
   SDL_RaiseWindow(window->window);
-  Present(form);
 }
 
 void SdlBackend::HideWindow(Form& form) {

@@ -285,6 +285,7 @@ class RepaintTest : public testing::Test {
     score = &form->AddLabel("scr", 24000, 3000, 990, 255);
     score->SetCaption("0");
     form->Show();
+    services->Desktop().RepaintChanged();  // as the idle program does before it waits
   }
 
   std::vector<ui::PixelRect> LastParts() const {
