@@ -22,8 +22,7 @@ class HeadlessBackend : public ui::Backend {
 
   void Attach(ui::Desktop& desktop) override { desktop_ = &desktop; }
   ui::ScreenInfo Screen() override { return screen_; }
-  // Shown windows draw at once, as real ones do.
-  void ShowWindow(ui::Form& form) override { Present(form); }
+  void ShowWindow(ui::Form&) override {}
   void HideWindow(ui::Form&) override {}
   void DestroyWindow(ui::Form&) override {}
   void UpdateWindow(ui::Form&) override {}
