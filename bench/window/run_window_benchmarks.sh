@@ -16,7 +16,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 build="$(cd "${1:?usage: run_window_benchmarks.sh BUILD_DIR}" && pwd)"
 rounds="${WINDOW_BENCH_ROUNDS:-3}"
 startup_rounds=5
-cmake --build "$build" -j 8 --target window_sprite_anchor window_bare window_game_driver >/dev/null
+cmake --build "$build" -j 8 --target window_sprite_anchor window_bare window_game_driver \
+  window_first_picture_watch >/dev/null
 bin="$build/bench/window"
 build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:STRING=//p' "$build/CMakeCache.txt")"
 [ "$build_type" = Release ] || echo "note: $build is a ${build_type:-default} build; Release is the one to measure" >&2
@@ -86,8 +87,9 @@ measure_environment() {
   done
   echo "-- $e environment: start-up, $startup_rounds rounds in turn" >&2
   for _ in $(seq "$startup_rounds"); do
-    run "$e" "$bin/window_bare"
-    run "$e" "$bin/window_game_driver" --mode startup --assets "$assets"
+    run "$e" "$bin/window_first_picture_watch" bare "$bin/window_bare"
+    run "$e" "$bin/window_first_picture_watch" game "$bin/window_game_driver" --mode startup \
+      --assets "$assets"
   done
   echo "-- $e environment: the heaviest frame with its present against three copies" >&2
   for _ in $(seq "$rounds"); do

@@ -27,7 +27,6 @@ for env in ("default", "software"):
     playing = pick(env, "game", "playing")
     heaviest = pick(env, "game", "heaviest")
     bare = pick(env, "bare")
-    startup = pick(env, "game", "startup")
     frame = pick(env, "game", "frame")
     whole = pick(env, "game", "whole")[0]
     label = ("SDL's default environment" if env == "default" else
@@ -51,10 +50,12 @@ for env in ("default", "software"):
         print(f"| frame period, {name}: median / p99 | {med(runs, 'period_median_ms'):.2f} / "
               f"{med(runs, 'period_p99_ms'):.2f} ms | {a_period} | | p99 at most 15 ms | "
               "present to present, game against the sprite anchor |")
-    g_start, b_start = med(startup, "startup_ms"), med(bare, "startup_ms")
+    watched = [r for r in pick(env, "watch")]
+    g_start = statistics.median(float(r["first_picture_ms"]) for r in watched if r["of"] == "game")
+    b_start = statistics.median(float(r["first_picture_ms"]) for r in watched if r["of"] == "bare")
     print(f"| start-up to the first full window | {g_start:.1f} ms | {b_start:.1f} ms | "
-          f"{g_start / b_start:.2f} | at most 1.5 | launch to the main window's first full "
-          "present, against launch to a bare window's first present |")
+          f"{g_start / b_start:.2f} | at most 1.5 | the program's start to its first picture on "
+          "the screen, seen from outside: the game's title and panel against a bare window |")
     w_peak, h_peak = float(whole["peak_rss_mib"]), float(headless["peak_rss_mib"])
     print(f"| peak resident, a whole game | {w_peak:.1f} MiB | headless {h_peak:.1f} MiB "
           f"(bare window {med(bare, 'peak_rss_mib'):.1f}) | +{w_peak - h_peak:.1f} MiB | "
@@ -81,10 +82,12 @@ notes = [
     "Heaviest stretch: the boss fully lowered with every part in play and every pool full, "
     "that state put back before each frame.",
     "- Frame period: from one frame's present to the next.",
-    "- Start-up: from the launch (the exec, loading included) to the main window's first "
-    "present with the title, the panel and every picture loaded and every sound opened, "
-    "against a bare SDL program (window_bare) opening a window of the screen's size and "
-    "showing it with one present.",
+    "- Start-up: from the program's start (fork and exec, loading included) to the moment its "
+    "first picture shows in the middle of the screen, timed from outside by "
+    "window_first_picture_watch polling that pixel: the game's whole title screen and panel "
+    "(every sound opened and the score picture read before it; the play surfaces and sheets, "
+    "which nothing shows until Enter, are made just after it), against a bare SDL program "
+    "(window_bare) opening a window of the screen's size and showing it with one present.",
     "- Peak resident: the process's peak over the game memory benchmark's whole game of random "
     "play (seed 20) in the real window, against the same game on the headless platform. The "
     "window's game runs unpaced on a counting clock "
