@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/ui/x11_shared_image.h"
+
 namespace ui {
 
 namespace {
@@ -129,7 +131,50 @@ class TextureTarget : public ScreenTarget {
   int32_t height_ = 0;
 };
 
+class SharedImageTarget : public ScreenTarget {
+ public:
+  explicit SharedImageTarget(std::unique_ptr<X11SharedImage> image) : image_(std::move(image)) {}
+
+  void Present(const std::vector<PixelRect>& parts, const PaintFunction& paint) override {
+    int32_t width = 0;
+    int32_t height = 0;
+    if (!image_->WindowSize(width, height)) return;
+    std::vector<PixelRect> todo = parts;
+    if (width != width_ || height != height_) {
+      // A new size needs a new image, which holds nothing of ours yet.
+      todo.assign(1, PixelRect{0, 0, width, height});
+      width_ = width;
+      height_ = height;
+    }
+    if (!image_->Begin(width, height)) {
+      width_ = height_ = 0;
+      return;
+    }
+    Canvas canvas(image_->Pixels(), image_->PitchPixels(), width, height, 0, 0,
+                  PixelLayout::RedHigh);
+    const PixelRect all{0, 0, width, height};
+    for (const PixelRect& part : todo) {
+      const PixelRect r = Intersect(part, all);
+      if (IsEmpty(r)) continue;
+      paint(canvas, r);
+      image_->Put(r.x, r.y, r.w, r.h);
+    }
+    image_->Finish();
+  }
+
+ private:
+  std::unique_ptr<X11SharedImage> image_;
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+};
+
 }  // namespace
+
+std::unique_ptr<ScreenTarget> MakeX11SharedImageTarget(SDL_Window* window) {
+  std::unique_ptr<X11SharedImage> image = X11SharedImage::For(window);
+  if (image == nullptr) return nullptr;
+  return std::make_unique<SharedImageTarget>(std::move(image));
+}
 
 std::unique_ptr<ScreenTarget> MakeSurfaceTarget(SDL_Window* window) {
   return std::make_unique<SurfaceTarget>(window);

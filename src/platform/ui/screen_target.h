@@ -26,6 +26,9 @@ class ScreenTarget {
 
 // The window's surface, handed to the display with SDL_UpdateWindowSurfaceRects.
 std::unique_ptr<ScreenTarget> MakeSurfaceTarget(SDL_Window* window);
+// On an X display that shares memory with us: the window's image in that memory, put on the
+// screen without waiting for the server at each picture; null elsewhere.
+std::unique_ptr<ScreenTarget> MakeX11SharedImageTarget(SDL_Window* window);
 // A renderer of the window with a streaming texture; null when no renderer can be made.
 std::unique_ptr<ScreenTarget> MakeTextureTarget(SDL_Window* window);
 

@@ -207,6 +207,7 @@ SdlBackend::Window& SdlBackend::Create(Form& form) {
   window->id = SDL_GetWindowID(window->window);
   formsById_[window->id] = &form;
   if (gpu_) window->target = MakeTextureTarget(window->window);
+  if (window->target == nullptr && !gpu_) window->target = MakeX11SharedImageTarget(window->window);
   if (window->target == nullptr) window->target = MakeSurfaceTarget(window->window);
   if (form.BorderStyle() == FormBorderStyle::FixedDialog) {
     SDL_Window* owner = nullptr;
