@@ -32,6 +32,7 @@ int NoteError(Display*, XErrorEvent*) {
 }  // namespace
 
 struct X11SharedImage::State {
+  SDL_Window* sdlWindow = nullptr;
   Display* display = nullptr;
   ::Window window = 0;
   Visual* visual = nullptr;
@@ -117,6 +118,7 @@ std::unique_ptr<X11SharedImage> X11SharedImage::For(SDL_Window* window) {
       v->green_mask != 0x00FF00 || v->blue_mask != 0x0000FF || ImageByteOrder(display) != LSBFirst)
     return nullptr;
   auto state = std::make_unique<State>();
+  state->sdlWindow = window;
   state->display = display;
   state->window = wm.info.x11.window;
   state->visual = attributes.visual;
@@ -134,11 +136,13 @@ X11SharedImage::~X11SharedImage() {
 }
 
 bool X11SharedImage::WindowSize(int32_t& width, int32_t& height) const {
-  XWindowAttributes attributes;
-  if (XGetWindowAttributes(s_->display, s_->window, &attributes) == 0) return false;
-  width = attributes.width;
-  height = attributes.height;
-  return true;
+  // SDL keeps the size as the server last told it: no round trip at every picture.
+  int w = 0;
+  int h = 0;
+  SDL_GetWindowSize(s_->sdlWindow, &w, &h);
+  width = w;
+  height = h;
+  return w > 0 && h > 0;
 }
 
 bool X11SharedImage::Begin(int32_t width, int32_t height) {
