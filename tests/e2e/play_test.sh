@@ -10,15 +10,8 @@
 set -euo pipefail
 build="$(cd "${1:?usage: play_test.sh BUILD_DIR}" && pwd)"
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "play test skipped: no DISPLAY"
-  exit 77
-fi
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-# In a sanitizer build the X and driver libraries leak at exit, which would change the exit
-# status; the game's own leaks are the headless tests' business.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/real_window.sh"
+real_window_setup "play test" xdotool import convert compare xdpyinfo
 
 work="$(mktemp -d /tmp/quillon-play-XXXXXX)"
 game_pid=""

@@ -15,17 +15,8 @@ build="$(cd "${1:?usage: screen_identity_test.sh BUILD_DIR PROBE}" && pwd)"
 probe="${2:?usage: screen_identity_test.sh BUILD_DIR PROBE}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
-if [ -z "${DISPLAY:-}" ]; then
-  echo "screen identity test skipped: no DISPLAY"
-  exit 77
-fi
-for tool in import convert xdpyinfo python3; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-# In a sanitizer build the X and driver libraries keep memory to the end of the process.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$here/../support/real_window.sh"
+real_window_setup "screen identity test" import convert xdpyinfo python3
 
 work="$(mktemp -d /tmp/quillon-screen-XXXXXX)"
 probe_pid=""

@@ -9,13 +9,8 @@
 # Needs $DISPLAY (scripts/window_tests.sh starts Xvfb); without one it exits 77 (skipped).
 set -euo pipefail
 build="$(cd "${1:?usage: name_dialog_window_test.sh BUILD_DIR}" && pwd)"
-if [ -z "${DISPLAY:-}" ]; then
-  echo "name dialog test skipped: no DISPLAY"
-  exit 77
-fi
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/real_window.sh"
+real_window_setup "name dialog test" xdotool import convert compare
 
 work="$(mktemp -d /tmp/quillon-names-XXXXXX)"
 pid=""

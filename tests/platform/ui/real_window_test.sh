@@ -6,17 +6,8 @@
 # Usage: real_window_test.sh <path of real_window_probe>
 set -u
 probe="$1"
-if [ -z "${DISPLAY:-}" ]; then
-  echo "no DISPLAY: skipped"
-  exit 77
-fi
-for tool in xdotool import convert xdpyinfo; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-unset SDL_VIDEODRIVER
-export SDL_AUDIODRIVER=dummy
-# Under the sanitizers: the X, D-Bus and GL libraries keep memory to the end of the process.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/real_window.sh"
+real_window_setup "real window probe test" xdotool import convert xdpyinfo
 
 work="$(mktemp -d)"
 pid=""
