@@ -3,8 +3,9 @@
 # real window to a chosen frame and holds it there; a screenshot of the whole screen must equal
 # the headless runner's picture of the same frame of the same game, every pixel. Three
 # pictures: the title before Enter, a frame of play with sprites and the panel, and the boss;
-# each with the renderer SDL picks and with SDL's software renderer. A difference is described
-# by where it lies: which controls, how many pixels, how far off.
+# each in the way the game picks, and with SDL's software renderer and OpenGL asked for by
+# name. A difference is described by where it lies: which controls, how many pixels, how far
+# off.
 #
 # Usage: screen_identity_test.sh BUILD_DIR PROBE
 # With QUILLON_SCREEN_KEEP=1 the pictures of a failed run stay in /tmp for a look.
@@ -161,10 +162,14 @@ check() {
 
 play="--seed 7 --script $here/screen_play.txt"
 boss="$play --start-frame 10450 --levels 3,2,4"
-for environment in default software; do
-  if [ "$environment" = software ]; then
-    export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
-  fi
+# default: what the game picks here (no graphics card: the window's image in shared memory);
+# software: SDL's software renderer asked for by name; opengl: a GPU renderer asked for by name,
+# which takes the streaming-texture way even where the OpenGL is a software one.
+for environment in default software opengl; do
+  case "$environment" in
+    software) export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 ;;
+    opengl) export SDL_RENDER_DRIVER=opengl && unset SDL_FRAMEBUFFER_ACCELERATION ;;
+  esac
   check title "$environment" "--title" "--frames 0 --title-shot $work/title.bmp" title.bmp
   check play "$environment" "$play --frame 420" "$play --frames 421 --screenshots 420" \
     play_screen_420.bmp
@@ -173,7 +178,7 @@ for environment in default software; do
 done
 
 if [ "$failures" -ne 0 ]; then
-  echo "screen identity: $failures of 6 pictures differ from the game's"
+  echo "screen identity: $failures of 9 pictures differ from the game's"
   exit 1
 fi
 echo "screen identity: OK"
