@@ -10,6 +10,7 @@
 #include "game/numbers.h"
 #include "platform/ui/controls.h"
 #include "stage/chance.h"
+#include "stage/enemy_cycle.h"
 #include "stage/shot_spawners.h"
 
 namespace stage {
@@ -18,6 +19,7 @@ namespace {
 constexpr int32_t kSize = 512;
 constexpr int32_t kTile = 32;
 constexpr int32_t kPartHP = 32;
+constexpr DamageRules kPartDamage{5, 8, 100};
 constexpr int32_t kSetUpHidden = 256;
 constexpr int32_t kSetUpLastRow = 8;
 constexpr int32_t kTopRow = kBossGrid - 1;
@@ -64,18 +66,12 @@ void UpdatePart(game::Game& g, int32_t c, int32_t r) {
   const int32_t sy = part.Y - h;
   combat::PlayerHitTest(g, sx, sy, 16);
   if (combat::PlayerWeaponHit(g, sx, sy, 16)) {
-    part.HP -= 1;
-    if (part.HP != 0) {
-      drawing::PlaySeWh(g, g.shell.FrameCount);
+    // No live counter for parts. A destroyed one has no tile from now on: the body picture
+    // shows in its square.
+    if (TakeHit(g, part.HP, part.Active, nullptr, sx, sy, kPartDamage) == HitOutcome::Hurt) {
       gdi::SelectObject(g.shell.BossWorkDC, g.shell.PenNull);
       gdi::SelectObject(g.shell.BossWorkDC, g.shell.BrushPink);
       drawing::DrawSquare(g.shell.BossWorkDC, part.X, part.Y, 16);
-    } else {
-      // No tile from now on: the body picture shows in the part's square.
-      drawing::PlaySeBk1(g, g.shell.FrameCount);
-      combat::SpawnExplosion(g, sx, sy, 5, 8);
-      part.Active = false;
-      g.shell.Score += 100;
     }
     return;
   }
