@@ -28,7 +28,6 @@ constexpr int32_t kCoreCycle = 24;
 constexpr int32_t kCoreSize = 96;
 constexpr int32_t kCoreY = 64;
 constexpr int32_t kHitsToDefeat = 120;
-constexpr int32_t kFadeInStart = 10300;
 
 TBossPart& Part(game::Game& g, int32_t c, int32_t r) {
   return g.stage.BossParts[static_cast<size_t>(c)][static_cast<size_t>(r)];
@@ -114,7 +113,7 @@ void SetUpBoss(game::Game& g) {
 void FadeInBoss(game::Game& g) {
   const int32_t h = g.stage.BossState[kBossHidden];
   // The frame's constant alpha sits in bits 16 to 23 of the packed blend function.
-  const uint32_t blend = static_cast<uint32_t>(g.shell.FrameCount - kFadeInStart) * 65536u;
+  const uint32_t blend = static_cast<uint32_t>(g.shell.FrameCount - kBossFadeInStart) * 65536u;
   gdi::AlphaBlend(g.drawing.BackBufferDC, BossLeft(g), 0, kSize, kSize - h, g.shell.BossWorkDC, 0,
                   h, kSize, kSize - h, blend);
 }

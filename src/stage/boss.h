@@ -15,6 +15,9 @@ constexpr size_t kBossCoreHits = 1;  // core hits counted
 constexpr size_t kBossRowsGone = 2;  // rows blown away, 0 to 16
 constexpr size_t kBossLastRow = 3;   // parts in rows 0 up to this one take part
 
+// The fade-in's first frame: its alpha counts the frames from here.
+constexpr int32_t kBossFadeInStart = 10300;
+
 // The picture's left edge on the screen: PlayWidth / 2 - 256, rounded half to even.
 int32_t BossLeft(const game::Game& g);
 
