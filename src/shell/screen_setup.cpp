@@ -9,6 +9,7 @@
 #include "platform/ui/desktop.h"
 #include "shell/panel_layout.h"
 #include "stage/background.h"
+#include "stage/boss.h"
 
 namespace shell {
 
@@ -93,7 +94,7 @@ void SetUpScreen(game::Game& g) {
   }
   sh.SurfacesMade = true;
   sh.BackgroundDC = stage::BuildBackground(g);
-  sh.BossWorkDC = drawing::CreateBufferDC(g, 512, 512);
+  sh.BossWorkDC = drawing::CreateBufferDC(g, stage::kBossSize, stage::kBossSize);
   LoadSheets(g);
 }
 

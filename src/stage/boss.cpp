@@ -16,7 +16,6 @@
 namespace stage {
 namespace {
 
-constexpr int32_t kSize = 512;
 constexpr int32_t kTile = 32;
 constexpr int32_t kPartHP = 32;
 constexpr DamageRules kPartDamage{5, 8, 100};
@@ -114,8 +113,8 @@ void FadeInBoss(game::Game& g) {
   const int32_t h = g.stage.BossState[kBossHidden];
   // The frame's constant alpha sits in bits 16 to 23 of the packed blend function.
   const uint32_t blend = static_cast<uint32_t>(g.shell.FrameCount - kBossFadeInStart) * 65536u;
-  gdi::AlphaBlend(g.drawing.BackBufferDC, BossLeft(g), 0, kSize, kSize - h, g.shell.BossWorkDC, 0,
-                  h, kSize, kSize - h, blend);
+  gdi::AlphaBlend(g.drawing.BackBufferDC, BossLeft(g), 0, kBossSize, kBossSize - h,
+                  g.shell.BossWorkDC, 0, h, kBossSize, kBossSize - h, blend);
 }
 
 void UpdateBoss(game::Game& g) {
@@ -123,7 +122,8 @@ void UpdateBoss(game::Game& g) {
     return;
   }
   const int32_t h = g.stage.BossState[kBossHidden];
-  gdi::BitBlt(g.shell.BossWorkDC, 0, h, kSize, kSize - h, g.shell.BossDC, 0, h, gdi::SRCCOPY);
+  gdi::BitBlt(g.shell.BossWorkDC, 0, h, kBossSize, kBossSize - h, g.shell.BossDC, 0, h,
+              gdi::SRCCOPY);
   if (h == 0) {
     UpdateCore(g);
   }
@@ -135,8 +135,8 @@ void UpdateBoss(game::Game& g) {
       }
     }
   }
-  gdi::BitBlt(g.drawing.BackBufferDC, BossLeft(g), 0, kSize, kSize - h, g.shell.BossWorkDC, 0, h,
-              gdi::SRCCOPY);
+  gdi::BitBlt(g.drawing.BackBufferDC, BossLeft(g), 0, kBossSize, kBossSize - h, g.shell.BossWorkDC,
+              0, h, gdi::SRCCOPY);
 }
 
 void LowerBoss(game::Game& g) {
@@ -172,7 +172,7 @@ void UpdateBossDestruction(game::Game& g) {
   }
   const int32_t left = BossLeft(g);
   // The count guard only keeps the row index inside the grid; the clear comes first anyway.
-  if (g.shell.FrameCount % 16 == 0 && state[kBossHidden] < kSize &&
+  if (g.shell.FrameCount % 16 == 0 && state[kBossHidden] < kBossSize &&
       state[kBossRowsGone] < kBossGrid) {
     drawing::PlaySeBk2(g, g.shell.FrameCount);
     state[kBossHidden] += kTile;
@@ -193,7 +193,7 @@ void UpdateBossDestruction(game::Game& g) {
     }
   }
   const int32_t h = state[kBossHidden];
-  gdi::BitBlt(back, left, 0, kSize, kSize - h, g.shell.BossWorkDC, 0, 0, gdi::SRCCOPY);
+  gdi::BitBlt(back, left, 0, kBossSize, kBossSize - h, g.shell.BossWorkDC, 0, 0, gdi::SRCCOPY);
 }
 
 }  // namespace stage

@@ -9,6 +9,9 @@
 
 namespace stage {
 
+// The side of the boss picture, and of the work surface it is composed on.
+constexpr int32_t kBossSize = 512;
+
 // Entries of BossState.
 constexpr size_t kBossHidden = 0;    // h: hidden top band, then the height cut off below
 constexpr size_t kBossCoreHits = 1;  // core hits counted
