@@ -8,46 +8,43 @@ namespace picturegen {
 
 namespace {
 
-struct BlastSheet {
-  int side;    // frame side in pixels
-  int frames;  // frames in the row
-  uint64_t seed;
-};
-
 // Kinds 1 to 5: small pop, large blast, fighter, boss shot, turret and boss part.
-constexpr BlastSheet kBlasts[] = {
-    {36, 10, 11}, {128, 10, 22}, {64, 15, 33}, {40, 9, 44}, {64, 16, 55},
-};
+constexpr uint64_t kBlastSeeds[] = {11, 22, 33, 44, 55};
 
 // Smoke gets fainter (shown by thinning coverage) and the fire hotter at the start.
-KeyOptions BlastKey() {
-  return {.key = kKeyBlack, .alphaThreshold = 100, .backdrop = {70, 40, 30}, .minBrightness = 34};
+KeyOptions BlastKey(const drawing::SpriteSheet& sheet) {
+  return {.key = RgbOf(sheet.key),
+          .alphaThreshold = 100,
+          .backdrop = {70, 40, 30},
+          .minBrightness = 34};
 }
 
 }  // namespace
 
 Image DrawExplosionSheet(int kind) {
-  const BlastSheet& sheet = kBlasts[kind - 1];
-  Canvas canvas(sheet.side * sheet.frames, sheet.side);
+  const drawing::SpriteSheet& sheet = drawing::kBlastSheets[static_cast<size_t>(kind - 1)];
+  const int side = sheet.height;
+  const int frames = sheet.width / side;
+  Canvas canvas(sheet.width, sheet.height);
   cairo_t* cr = canvas.Cr();
-  const double radius = sheet.side * 0.5 - 2.0;
-  for (int f = 0; f < sheet.frames; ++f) {
+  const double radius = side * 0.5 - 2.0;
+  for (int f = 0; f < frames; ++f) {
     cairo_save(cr);
-    cairo_rectangle(cr, f * sheet.side, 0, sheet.side, sheet.side);
+    cairo_rectangle(cr, f * side, 0, side, side);
     cairo_clip(cr);
-    cairo_translate(cr, f * sheet.side + sheet.side / 2.0, sheet.side / 2.0);
-    ArtRandom rng(sheet.seed);
-    const double age = static_cast<double>(f) / (sheet.frames - 1);
+    cairo_translate(cr, f * side + side / 2.0, side / 2.0);
+    ArtRandom rng(kBlastSeeds[kind - 1]);
+    const double age = static_cast<double>(f) / (frames - 1);
     // Small pops burn out as fire; big blasts leave a pall of smoke.
-    const FireballStyle style = sheet.side <= 40 ? FireballStyle{0.75, 0.4} : FireballStyle{};
+    const FireballStyle style = side <= 40 ? FireballStyle{0.75, 0.4} : FireballStyle{};
     PaintFireball(cr, radius, age, rng, style);
     cairo_restore(cr);
   }
-  return ToKeyed(canvas, BlastKey());
+  return ToKeyed(canvas, BlastKey(sheet));
 }
 
 Image DrawBossShotSheet() {
-  Canvas canvas(384, 64);
+  Canvas canvas(drawing::kBossShotSheet.width, drawing::kBossShotSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int f = 0; f < 6; ++f) {
     cairo_save(cr);
@@ -83,9 +80,10 @@ Image DrawBossShotSheet() {
     cairo_pattern_destroy(core);
     cairo_restore(cr);
   }
-  return ToKeyed(
-      canvas,
-      {.key = kKeyBlack, .alphaThreshold = 90, .backdrop = {150, 50, 10}, .minBrightness = 40});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kBossShotSheet.key),
+                          .alphaThreshold = 90,
+                          .backdrop = {150, 50, 10},
+                          .minBrightness = 40});
 }
 
 }  // namespace picturegen

@@ -271,7 +271,7 @@ Image DrawBossBody() {
 }
 
 Image DrawBossCoreSheet() {
-  Canvas canvas(1344, 96);
+  Canvas canvas(drawing::kBossCoreSheet.width, drawing::kBossCoreSheet.height);
   cairo_t* cr = canvas.Cr();
   // Opens over frames 0 to 4, glows wide open, shuts again by frame 13.
   constexpr double kOpen[14] = {0.15, 0.35, 0.6, 0.82, 1, 1, 1, 1, 1, 1, 0.82, 0.6, 0.35, 0.15};
@@ -282,9 +282,10 @@ Image DrawBossCoreSheet() {
     PaintIris(cr, kOpen[f], glow);
     cairo_restore(cr);
   }
-  return ToKeyed(
-      canvas,
-      {.key = kKeyBlack, .alphaThreshold = 110, .backdrop = {28, 28, 36}, .minBrightness = 30});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kBossCoreSheet.key),
+                          .alphaThreshold = 110,
+                          .backdrop = {28, 28, 36},
+                          .minBrightness = 30});
 }
 
 }  // namespace picturegen

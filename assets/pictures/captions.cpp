@@ -33,11 +33,13 @@ void Band(cairo_t* cr, const char* text, double top, Rgb light, Rgb dark, Rgb gl
 }  // namespace
 
 Image DrawCaptionSheet() {
-  Canvas canvas(400, 160);
+  Canvas canvas(drawing::kCaptionSheet.width, drawing::kCaptionSheet.height);
   cairo_t* cr = canvas.Cr();
   Band(cr, "GAME OVER", 0, Rgb{255, 236, 220}, Rgb{220, 40, 30}, Rgb{120, 20, 30});
   Band(cr, "STAGE CLEAR", 80, Rgb{255, 255, 230}, Rgb{255, 170, 20}, Rgb{40, 110, 200});
-  return ToKeyed(canvas, {.key = kKeyBlue, .alphaThreshold = 100, .backdrop = {16, 10, 24}});
+  return ToKeyed(
+      canvas,
+      {.key = RgbOf(drawing::kCaptionSheet.key), .alphaThreshold = 100, .backdrop = {16, 10, 24}});
 }
 
 }  // namespace picturegen

@@ -77,7 +77,7 @@ void PaintFighter(cairo_t* cr) {
 }
 
 Image DrawFighterSheet() {
-  Canvas canvas(384, 256);
+  Canvas canvas(drawing::kFighterSheet.width, drawing::kFighterSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int c = 0; c < 24; ++c) {
     cairo_save(cr);
@@ -87,7 +87,7 @@ Image DrawFighterSheet() {
     PaintFighter(cr);
     cairo_restore(cr);
   }
-  return ToKeyed(canvas, {.key = kKeyBlue, .backdrop = kEnemyOutline});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kFighterSheet.key), .backdrop = kEnemyOutline});
 }
 
 namespace {
@@ -202,7 +202,7 @@ void PaintFaller(cairo_t* cr, int f) {
 }  // namespace
 
 Image DrawDroneSheet() {
-  Canvas canvas(192, 128);
+  Canvas canvas(drawing::kDroneSheet.width, drawing::kDroneSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int n = 0; n < 24; ++n) {
     cairo_save(cr);
@@ -211,11 +211,11 @@ Image DrawDroneSheet() {
     PaintDrone(cr, n);
     cairo_restore(cr);
   }
-  return ToKeyed(canvas, {.key = kKeyBlue, .backdrop = {6, 30, 34}});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kDroneSheet.key), .backdrop = {6, 30, 34}});
 }
 
 Image DrawFallerSheet() {
-  Canvas canvas(288, 64);
+  Canvas canvas(drawing::kFallerSheet.width, drawing::kFallerSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int f = 0; f < 18; ++f) {
     cairo_save(cr);
@@ -224,7 +224,7 @@ Image DrawFallerSheet() {
     PaintFaller(cr, f);
     cairo_restore(cr);
   }
-  return ToKeyed(canvas, {.key = kKeyBlue, .backdrop = {34, 8, 40}});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kFallerSheet.key), .backdrop = {34, 8, 40}});
 }
 
 }  // namespace picturegen

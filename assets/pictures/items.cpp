@@ -70,7 +70,7 @@ void PaintItem(cairo_t* cr, const ItemLook& look) {
 }  // namespace
 
 Image DrawItemSheet() {
-  Canvas canvas(108, 36);
+  Canvas canvas(drawing::kItemSheet.width, drawing::kItemSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int k = 0; k < 3; ++k) {
     cairo_save(cr);
@@ -78,7 +78,9 @@ Image DrawItemSheet() {
     PaintItem(cr, kItems[k]);
     cairo_restore(cr);
   }
-  return ToKeyed(canvas, {.key = kKeyGreen, .alphaThreshold = 120, .backdrop = {30, 28, 40}});
+  return ToKeyed(
+      canvas,
+      {.key = RgbOf(drawing::kItemSheet.key), .alphaThreshold = 120, .backdrop = {30, 28, 40}});
 }
 
 }  // namespace picturegen

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pictures/bmp_file.h"
@@ -14,7 +15,7 @@
 namespace {
 
 struct Output {
-  const char* name;
+  std::string_view name;
   std::function<picturegen::Image()> draw;
 };
 
@@ -40,23 +41,23 @@ int main(int argc, char** argv) {
   using namespace picturegen;
   const std::vector<Output> sheets = {
       {"BG.bmp", DrawTileSheet},
-      {"bk1.bmp", [] { return DrawExplosionSheet(1); }},
-      {"bk2.bmp", [] { return DrawExplosionSheet(2); }},
-      {"bk3.bmp", [] { return DrawExplosionSheet(3); }},
-      {"bk4.bmp", [] { return DrawExplosionSheet(4); }},
-      {"bk5.bmp", [] { return DrawExplosionSheet(5); }},
+      {drawing::kBlastSheets[0].file, [] { return DrawExplosionSheet(1); }},
+      {drawing::kBlastSheets[1].file, [] { return DrawExplosionSheet(2); }},
+      {drawing::kBlastSheets[2].file, [] { return DrawExplosionSheet(3); }},
+      {drawing::kBlastSheets[3].file, [] { return DrawExplosionSheet(4); }},
+      {drawing::kBlastSheets[4].file, [] { return DrawExplosionSheet(5); }},
       {"boss.bmp", DrawBossBody},
       {"bossc.bmp", DrawBossPartTiles},
-      {"bossi.bmp", DrawBossCoreSheet},
+      {drawing::kBossCoreSheet.file, DrawBossCoreSheet},
       {"cloud1.bmp", DrawCloud},
       {"Cloud.bmp", DrawCloudSheet},
-      {"Jiki.bmp", DrawShipSheet},
-      {"pu.bmp", DrawItemSheet},
-      {"teki0.bmp", DrawFighterSheet},
-      {"teki2.bmp", DrawDroneSheet},
-      {"teki3.bmp", DrawFallerSheet},
-      {"teki4.bmp", DrawBossShotSheet},
-      {"text.bmp", DrawCaptionSheet},
+      {drawing::kShipSheet.file, DrawShipSheet},
+      {drawing::kItemSheet.file, DrawItemSheet},
+      {drawing::kFighterSheet.file, DrawFighterSheet},
+      {drawing::kDroneSheet.file, DrawDroneSheet},
+      {drawing::kFallerSheet.file, DrawFallerSheet},
+      {drawing::kBossShotSheet.file, DrawBossShotSheet},
+      {drawing::kCaptionSheet.file, DrawCaptionSheet},
   };
   const std::vector<Output> embedded = {
       {"title.bmp", DrawTitle},

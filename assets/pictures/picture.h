@@ -17,9 +17,13 @@ struct Rgb {
   friend bool operator==(const Rgb&, const Rgb&) = default;
 };
 
-inline constexpr Rgb kKeyBlue{0, 0, 255};
-inline constexpr Rgb kKeyGreen{0, 255, 0};
 inline constexpr Rgb kKeyBlack{0, 0, 0};
+
+// A colour written as the game writes it, 0x00BBGGRR.
+constexpr Rgb RgbOf(uint32_t colorRef) {
+  return {static_cast<uint8_t>(colorRef & 0xFF), static_cast<uint8_t>((colorRef >> 8) & 0xFF),
+          static_cast<uint8_t>((colorRef >> 16) & 0xFF)};
+}
 
 class Image {
  public:

@@ -128,7 +128,7 @@ void PaintShip(cairo_t* cr, int bank, int thrust) {
 }
 
 Image DrawShipSheet() {
-  Canvas canvas(96, 96);
+  Canvas canvas(drawing::kShipSheet.width, drawing::kShipSheet.height);
   cairo_t* cr = canvas.Cr();
   for (int row = 0; row < 3; ++row) {
     for (int col = 0; col < 3; ++col) {
@@ -140,7 +140,7 @@ Image DrawShipSheet() {
       cairo_restore(cr);
     }
   }
-  return ToKeyed(canvas, {.key = kKeyBlue});
+  return ToKeyed(canvas, {.key = RgbOf(drawing::kShipSheet.key)});
 }
 
 Image DrawLifeIcon() {

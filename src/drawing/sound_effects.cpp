@@ -5,20 +5,6 @@
 namespace drawing {
 namespace {
 
-// Effects by number, as they are opened and played.
-constexpr int32_t kSeStart = 0;
-constexpr int32_t kSeCng = 1;
-constexpr int32_t kSeGat = 2;
-constexpr int32_t kSeLas = 3;
-constexpr int32_t kSeBab = 4;
-constexpr int32_t kSeWh = 5;
-constexpr int32_t kSeBk1 = 6;
-constexpr int32_t kSeBk2 = 7;
-constexpr int32_t kSeBk3 = 8;
-constexpr int32_t kSeAdd = 9;
-constexpr int32_t kSePu = 10;
-constexpr int32_t kRotatingChannels = 3;
-
 void SendPlay(game::Game& g, int32_t effect, int32_t channel) {
   const std::string& alias =
       g.sound.SoundAlias[static_cast<size_t>(effect)][static_cast<size_t>(channel)];
@@ -44,6 +30,10 @@ void PlayOncePerFrame(game::Game& g, int32_t effect, int32_t& cursor, int32_t& l
 
 }  // namespace
 
+std::string SoundAliasName(int32_t effect, int32_t channel) {
+  return std::to_string(effect) + "_" + std::to_string(channel);
+}
+
 void OpenSoundCopies(game::Game& g, const std::string& fileName, int32_t effect,
                      int32_t lastChannel) {
   for (int32_t channel = 0; channel <= lastChannel; ++channel) {
@@ -56,7 +46,7 @@ void OpenSoundAlias(game::Game& g, const std::string& fileName, int32_t effect, 
   if (effect < 0 || effect >= kSoundEffects || channel < 0 || channel >= kSoundChannelColumns) {
     return;
   }
-  const std::string alias = std::to_string(effect) + "_" + std::to_string(channel);
+  const std::string alias = SoundAliasName(effect, channel);
   // A folder with a double quote in its name cannot stand between the command's quotes; it is
   // named another way for as long as the command runs.
   const sound::CommandFolder folder(g.sound.SeDir);

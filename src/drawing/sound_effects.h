@@ -9,6 +9,26 @@
 
 namespace drawing {
 
+// Effects by number: the row of SoundAlias, and the number that starts each of its aliases.
+inline constexpr int32_t kSeStart = 0;
+inline constexpr int32_t kSeCng = 1;
+inline constexpr int32_t kSeGat = 2;
+inline constexpr int32_t kSeLas = 3;
+inline constexpr int32_t kSeBab = 4;
+inline constexpr int32_t kSeWh = 5;
+inline constexpr int32_t kSeBk1 = 6;
+inline constexpr int32_t kSeBk2 = 7;
+inline constexpr int32_t kSeBk3 = 8;
+inline constexpr int32_t kSeAdd = 9;
+inline constexpr int32_t kSePu = 10;
+static_assert(kSePu + 1 == kSoundEffects);
+
+// The channels the frequent effects turn over; the start and change sounds have one.
+inline constexpr int32_t kRotatingChannels = 3;
+
+// The alias a channel of an effect is opened and played under: "<effect>_<channel>".
+std::string SoundAliasName(int32_t effect, int32_t channel);
+
 void OpenSoundCopies(game::Game& g, const std::string& fileName, int32_t effect,
                      int32_t lastChannel);
 void OpenSoundAlias(game::Game& g, const std::string& fileName, int32_t effect, int32_t channel);

@@ -37,6 +37,9 @@ ui::Form* MainForm(game::Game& g) {
   return g.platform->Desktop().FindForm("U1");
 }
 
+// A double-byte character, and the full-width comma a "," becomes, take two columns.
+int32_t CharColumns(text::CharCode code) { return code > 0xFFu || code == ',' ? 2 : 1; }
+
 void EndClearedGame(game::Game& g) {
   g.shell.IsCleared = false;
   g.shell.IsPlaying = false;
@@ -149,7 +152,7 @@ int32_t NameColumns(std::string_view utf8) {
   text::Cp932Converter converter;
   int32_t columns = 0;
   for (text::CharCode code : converter.Encode(utf8)) {
-    columns += code > 0xFFu || code == ',' ? 2 : 1;
+    columns += CharColumns(code);
   }
   return columns;
 }
@@ -164,7 +167,7 @@ std::string FitNameToPanel(std::string_view utf8, size_t& caret) {
   size_t beforeCaret = 0;  // characters wholly before the caret
   size_t offset = 0;
   for (size_t i = 0; i < characters.size(); ++i) {
-    widths[i] = codes[i] > 0xFFu || codes[i] == ',' ? 2 : 1;
+    widths[i] = CharColumns(codes[i]);
     total += widths[i];
     offset += characters[i].size();
     if (offset <= caret) beforeCaret = i + 1;

@@ -22,11 +22,6 @@ constexpr const char* kUnreadableText =
     "ファイルが存在しない、またはファイル形式が対象外、\r\n"
     "又はフォルダへのアクセスが制限されています。";
 constexpr double kPixelsPerHimetric = 0.0378;
-constexpr uint32_t kFileHeaderSize = 14;
-constexpr uint32_t kInfoHeaderSize = 40;
-
-using bmpbytes::Put16;
-using bmpbytes::Put32;
 
 // HIMETRIC at 96 pixels per inch, rounded to the nearest unit.
 int64_t PixelsToHimetric(int64_t pixels) { return (pixels * 2540 + 48) / 96; }
@@ -161,7 +156,6 @@ bool WriteScoreBitmap(game::Game& g, std::string* why) {
 bool SaveBitmapFile(game::Game& g, const std::string& path, std::string* why) {
   auto& hof = g.hallOfFame;
   gdi::BitmapInfoHeader header;
-  header.biSize = kInfoHeaderSize;
   header.biWidth = hof.GridWidth;
   header.biHeight = hof.GridHeight;
   header.biPlanes = 1;
@@ -173,7 +167,7 @@ bool SaveBitmapFile(game::Game& g, const std::string& path, std::string* why) {
   gdi::PatBlt(hof.ScoreBitmapDC, 0, 0, hof.GridWidth, hof.GridHeight, gdi::WHITENESS);
   PaintPixelGrid(g);
 
-  const size_t rowBytes = (static_cast<size_t>(hof.GridWidth) * 24 + 31) / 32 * 4;
+  const size_t rowBytes = bmpbytes::RowBytes(hof.GridWidth, header.biBitCount);
   std::vector<uint8_t> pixels(rowBytes * static_cast<size_t>(hof.GridHeight));
   const int32_t lines = gdi::GetDIBits(
       hof.ScoreBitmapDC, dib, 0, static_cast<uint32_t>(hof.GridHeight), pixels.data(), header);
@@ -187,25 +181,15 @@ bool SaveBitmapFile(game::Game& g, const std::string& path, std::string* why) {
     return false;  // never put a picture we could not paint over the player's
   }
 
-  std::vector<uint8_t> file;
-  file.reserve(kFileHeaderSize + kInfoHeaderSize + pixels.size());
-  file.push_back('B');
-  file.push_back('M');
-  Put32(file, static_cast<uint32_t>(pixels.size()) + kFileHeaderSize + kInfoHeaderSize);
-  Put16(file, 0);
-  Put16(file, 0);
-  Put32(file, kFileHeaderSize + kInfoHeaderSize);
-  Put32(file, header.biSize);
-  Put32(file, static_cast<uint32_t>(header.biWidth));
-  Put32(file, static_cast<uint32_t>(header.biHeight));
-  Put16(file, header.biPlanes);
-  Put16(file, header.biBitCount);
-  Put32(file, header.biCompression);
-  Put32(file, header.biSizeImage);
-  Put32(file, static_cast<uint32_t>(header.biXPelsPerMeter));
-  Put32(file, static_cast<uint32_t>(header.biYPelsPerMeter));
-  Put32(file, header.biClrUsed);
-  Put32(file, header.biClrImportant);
+  // The rows as GetDIBits gave them. A score picture's header gives neither the image size nor
+  // a resolution: both stay 0.
+  bmpbytes::BmpFormat format;
+  format.width = header.biWidth;
+  format.height = header.biHeight;
+  format.bitsPerPixel = header.biBitCount;
+  format.pixelsPerMetre = 0;
+  format.recordsImageSize = false;
+  std::vector<uint8_t> file = bmpbytes::EncodeBmpHeaders(format);
   file.insert(file.end(), pixels.begin(), pixels.end());
   std::string failure;
   if (!ReplaceFileContents(path, file, failure)) {

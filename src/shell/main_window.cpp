@@ -187,7 +187,7 @@ void BuildMainForm(game::Game& g) {
   LoadEmbeddedPictures(g);
   ui::Form& u1 = desktop.CreateForm("U1");
   g.shell.U1 = &u1;
-  u1.SetCaption("Quillon");
+  u1.SetCaption(std::string(kAppTitle));
   u1.SetBackColor(kDarkGrey);
   u1.SetBorderStyle(ui::FormBorderStyle::None);
   u1.SetWindowState(ui::WindowState::Maximized);

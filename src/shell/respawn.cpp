@@ -2,6 +2,7 @@
 
 #include "game/numbers.h"
 #include "shell/panel_rules.h"
+#include "stage/stage_script.h"
 
 namespace shell {
 
@@ -9,8 +10,6 @@ namespace {
 // The respawn step that empties the field and takes a spare ship; the next one brings the ship
 // back.
 constexpr int32_t kClearStep = 50;
-constexpr int32_t kSectionFrames = 2000;
-constexpr int32_t kBossBandFrame = 10000;
 
 template <class Array>
 void Zero(Array& a) {
@@ -77,9 +76,9 @@ void UpdateRespawn(game::Game& g) {
     return;
   }
   if (sh.DeathTimer == 0) {
-    sh.RestartFrame = sh.FrameCount > kBossBandFrame
-                          ? kBossBandFrame
-                          : sh.FrameCount / kSectionFrames * kSectionFrames;
+    sh.RestartFrame = sh.FrameCount > stage::kBossBand
+                          ? stage::kBossBand
+                          : sh.FrameCount / stage::kSectionLength * stage::kSectionLength;
     c.Weapons[static_cast<size_t>(c.CurrentWeapon)].Level = 0;
     ShowWeaponLevel(g, c.CurrentWeapon);
   }

@@ -3,19 +3,17 @@
 #include <string>
 
 #include "drawing/release_lists.h"
+#include "drawing/sprite_sheets.h"
 #include "drawing/sprites.h"
 #include "game/numbers.h"
 #include "platform/ui/desktop.h"
 #include "shell/panel_layout.h"
 #include "stage/background.h"
+#include "stage/boss.h"
 
 namespace shell {
 
 namespace {
-
-constexpr gdi::ColorRef kBlueKey = 0x00FF0000;
-constexpr gdi::ColorRef kGreenKey = 0x0000FF00;
-constexpr gdi::ColorRef kBlackKey = 0x00000000;
 
 std::string ScoreEntry(const game::Game& g, size_t index) {
   const auto& table = g.hallOfFame.ScoreData;
@@ -28,23 +26,27 @@ void SetCaptionOf(ui::Form& form, std::string_view name, std::string caption) {
   }
 }
 
+drawing::TSpriteSet LoadSheet(game::Game& g, const drawing::SpriteSheet& sheet) {
+  return drawing::LoadSprite(g, std::string(sheet.file), sheet.width, sheet.height, sheet.key);
+}
+
 void LoadSheets(game::Game& g) {
   ShellState& sh = g.shell;
-  sh.SprPlayer = drawing::LoadSprite(g, "Jiki.bmp", 96, 96, kBlueKey);
-  sh.SprItem = drawing::LoadSprite(g, "pu.bmp", 108, 36, kGreenKey);
-  sh.SprText = drawing::LoadSprite(g, "text.bmp", 400, 160, kBlueKey);
-  sh.SprEnemy[0] = drawing::LoadSprite(g, "teki0.bmp", 384, 256, kBlueKey);
-  sh.SprEnemy[2] = drawing::LoadSprite(g, "teki2.bmp", 192, 128, kBlueKey);
-  sh.SprEnemy[3] = drawing::LoadSprite(g, "teki3.bmp", 288, 64, kBlueKey);
-  sh.SprEnemy[4] = drawing::LoadSprite(g, "teki4.bmp", 384, 64, kBlackKey);
-  sh.SprBossCore = drawing::LoadSprite(g, "bossi.bmp", 1344, 96, kBlackKey);
+  sh.SprPlayer = LoadSheet(g, drawing::kShipSheet);
+  sh.SprItem = LoadSheet(g, drawing::kItemSheet);
+  sh.SprText = LoadSheet(g, drawing::kCaptionSheet);
+  sh.SprEnemy[0] = LoadSheet(g, drawing::kFighterSheet);
+  sh.SprEnemy[2] = LoadSheet(g, drawing::kDroneSheet);
+  sh.SprEnemy[3] = LoadSheet(g, drawing::kFallerSheet);
+  sh.SprEnemy[4] = LoadSheet(g, drawing::kBossShotSheet);
+  sh.SprBossCore = LoadSheet(g, drawing::kBossCoreSheet);
   sh.BossDC = drawing::LoadBitmapDC(g, "boss.bmp");
   sh.BossPartDC = drawing::LoadBitmapDC(g, "bossc.bmp");
-  sh.SprBlast[1] = drawing::LoadSprite(g, "bk1.bmp", 360, 36, kBlackKey);
-  sh.SprBlast[2] = drawing::LoadSprite(g, "bk2.bmp", 1280, 128, kBlackKey);
-  sh.SprBlast[3] = drawing::LoadSprite(g, "bk3.bmp", 960, 64, kBlackKey);
-  sh.SprBlast[4] = drawing::LoadSprite(g, "bk4.bmp", 360, 40, kBlackKey);
-  sh.SprBlast[5] = drawing::LoadSprite(g, "bk5.bmp", 1024, 64, kBlackKey);
+  // Index 0 stays empty: the kinds count from 1.
+  static_assert(std::tuple_size_v<decltype(sh.SprBlast)> == drawing::kBlastSheets.size() + 1);
+  for (size_t kind = 1; kind < sh.SprBlast.size(); ++kind) {
+    sh.SprBlast[kind] = LoadSheet(g, drawing::kBlastSheets[kind - 1]);
+  }
 }
 
 }  // namespace
@@ -92,7 +94,7 @@ void SetUpScreen(game::Game& g) {
   }
   sh.SurfacesMade = true;
   sh.BackgroundDC = stage::BuildBackground(g);
-  sh.BossWorkDC = drawing::CreateBufferDC(g, 512, 512);
+  sh.BossWorkDC = drawing::CreateBufferDC(g, stage::kBossSize, stage::kBossSize);
   LoadSheets(g);
 }
 

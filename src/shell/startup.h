@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "drawing/sound_effects.h"
 #include "game/game.h"
 
 namespace shell {
@@ -43,18 +44,19 @@ struct SoundFile {
 };
 
 // Opened in this order: 29 channels in all.
+inline constexpr int32_t kLastRotatingChannel = drawing::kRotatingChannels - 1;
 inline constexpr std::array<SoundFile, 11> kSoundFiles = {{
-    {"SE_Start.wav", 0, 0},
-    {"SE_Cng.wav", 1, 0},
-    {"SE_Gat.wav", 2, 2},
-    {"SE_Las.wav", 3, 2},
-    {"SE_Bab.wav", 4, 2},
-    {"SE_Wh.wav", 5, 2},
-    {"SE_Bk1.wav", 6, 2},
-    {"SE_Bk2.wav", 7, 2},
-    {"SE_Bk3.wav", 8, 2},
-    {"SE_Add.wav", 9, 2},
-    {"SE_Pu.wav", 10, 2},
+    {"SE_Start.wav", drawing::kSeStart, 0},
+    {"SE_Cng.wav", drawing::kSeCng, 0},
+    {"SE_Gat.wav", drawing::kSeGat, kLastRotatingChannel},
+    {"SE_Las.wav", drawing::kSeLas, kLastRotatingChannel},
+    {"SE_Bab.wav", drawing::kSeBab, kLastRotatingChannel},
+    {"SE_Wh.wav", drawing::kSeWh, kLastRotatingChannel},
+    {"SE_Bk1.wav", drawing::kSeBk1, kLastRotatingChannel},
+    {"SE_Bk2.wav", drawing::kSeBk2, kLastRotatingChannel},
+    {"SE_Bk3.wav", drawing::kSeBk3, kLastRotatingChannel},
+    {"SE_Add.wav", drawing::kSeAdd, kLastRotatingChannel},
+    {"SE_Pu.wav", drawing::kSePu, kLastRotatingChannel},
 }};
 
 // The application's title: the main window's caption and the caption of every start-up box.

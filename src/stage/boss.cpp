@@ -10,14 +10,15 @@
 #include "game/numbers.h"
 #include "platform/ui/controls.h"
 #include "stage/chance.h"
+#include "stage/enemy_cycle.h"
 #include "stage/shot_spawners.h"
 
 namespace stage {
 namespace {
 
-constexpr int32_t kSize = 512;
 constexpr int32_t kTile = 32;
 constexpr int32_t kPartHP = 32;
+constexpr DamageRules kPartDamage{5, 8, 100};
 constexpr int32_t kSetUpHidden = 256;
 constexpr int32_t kSetUpLastRow = 8;
 constexpr int32_t kTopRow = kBossGrid - 1;
@@ -26,7 +27,6 @@ constexpr int32_t kCoreCycle = 24;
 constexpr int32_t kCoreSize = 96;
 constexpr int32_t kCoreY = 64;
 constexpr int32_t kHitsToDefeat = 120;
-constexpr int32_t kFadeInStart = 10300;
 
 TBossPart& Part(game::Game& g, int32_t c, int32_t r) {
   return g.stage.BossParts[static_cast<size_t>(c)][static_cast<size_t>(r)];
@@ -64,18 +64,12 @@ void UpdatePart(game::Game& g, int32_t c, int32_t r) {
   const int32_t sy = part.Y - h;
   combat::PlayerHitTest(g, sx, sy, 16);
   if (combat::PlayerWeaponHit(g, sx, sy, 16)) {
-    part.HP -= 1;
-    if (part.HP != 0) {
-      drawing::PlaySeWh(g, g.shell.FrameCount);
+    // No live counter for parts. A destroyed one has no tile from now on: the body picture
+    // shows in its square.
+    if (TakeHit(g, part.HP, part.Active, nullptr, sx, sy, kPartDamage) == HitOutcome::Hurt) {
       gdi::SelectObject(g.shell.BossWorkDC, g.shell.PenNull);
       gdi::SelectObject(g.shell.BossWorkDC, g.shell.BrushPink);
       drawing::DrawSquare(g.shell.BossWorkDC, part.X, part.Y, 16);
-    } else {
-      // No tile from now on: the body picture shows in the part's square.
-      drawing::PlaySeBk1(g, g.shell.FrameCount);
-      combat::SpawnExplosion(g, sx, sy, 5, 8);
-      part.Active = false;
-      g.shell.Score += 100;
     }
     return;
   }
@@ -118,9 +112,9 @@ void SetUpBoss(game::Game& g) {
 void FadeInBoss(game::Game& g) {
   const int32_t h = g.stage.BossState[kBossHidden];
   // The frame's constant alpha sits in bits 16 to 23 of the packed blend function.
-  const uint32_t blend = static_cast<uint32_t>(g.shell.FrameCount - kFadeInStart) * 65536u;
-  gdi::AlphaBlend(g.drawing.BackBufferDC, BossLeft(g), 0, kSize, kSize - h, g.shell.BossWorkDC, 0,
-                  h, kSize, kSize - h, blend);
+  const uint32_t blend = static_cast<uint32_t>(g.shell.FrameCount - kBossFadeInStart) * 65536u;
+  gdi::AlphaBlend(g.drawing.BackBufferDC, BossLeft(g), 0, kBossSize, kBossSize - h,
+                  g.shell.BossWorkDC, 0, h, kBossSize, kBossSize - h, blend);
 }
 
 void UpdateBoss(game::Game& g) {
@@ -128,7 +122,8 @@ void UpdateBoss(game::Game& g) {
     return;
   }
   const int32_t h = g.stage.BossState[kBossHidden];
-  gdi::BitBlt(g.shell.BossWorkDC, 0, h, kSize, kSize - h, g.shell.BossDC, 0, h, gdi::SRCCOPY);
+  gdi::BitBlt(g.shell.BossWorkDC, 0, h, kBossSize, kBossSize - h, g.shell.BossDC, 0, h,
+              gdi::SRCCOPY);
   if (h == 0) {
     UpdateCore(g);
   }
@@ -140,8 +135,8 @@ void UpdateBoss(game::Game& g) {
       }
     }
   }
-  gdi::BitBlt(g.drawing.BackBufferDC, BossLeft(g), 0, kSize, kSize - h, g.shell.BossWorkDC, 0, h,
-              gdi::SRCCOPY);
+  gdi::BitBlt(g.drawing.BackBufferDC, BossLeft(g), 0, kBossSize, kBossSize - h, g.shell.BossWorkDC,
+              0, h, gdi::SRCCOPY);
 }
 
 void LowerBoss(game::Game& g) {
@@ -177,7 +172,7 @@ void UpdateBossDestruction(game::Game& g) {
   }
   const int32_t left = BossLeft(g);
   // The count guard only keeps the row index inside the grid; the clear comes first anyway.
-  if (g.shell.FrameCount % 16 == 0 && state[kBossHidden] < kSize &&
+  if (g.shell.FrameCount % 16 == 0 && state[kBossHidden] < kBossSize &&
       state[kBossRowsGone] < kBossGrid) {
     drawing::PlaySeBk2(g, g.shell.FrameCount);
     state[kBossHidden] += kTile;
@@ -198,7 +193,7 @@ void UpdateBossDestruction(game::Game& g) {
     }
   }
   const int32_t h = state[kBossHidden];
-  gdi::BitBlt(back, left, 0, kSize, kSize - h, g.shell.BossWorkDC, 0, 0, gdi::SRCCOPY);
+  gdi::BitBlt(back, left, 0, kBossSize, kBossSize - h, g.shell.BossWorkDC, 0, 0, gdi::SRCCOPY);
 }
 
 }  // namespace stage

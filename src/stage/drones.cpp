@@ -11,7 +11,7 @@
 namespace stage {
 namespace {
 
-constexpr EnemyKindRules kDroneRules{kDroneKind, 16, 1, 5, 200};
+constexpr EnemyKindRules kDroneRules{kDroneKind, 16, {1, 5, 200}};
 constexpr double kHeadingSpeed = 4.0;
 constexpr int32_t kStandFrames = 3;
 constexpr int32_t kCell = 32;

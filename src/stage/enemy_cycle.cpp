@@ -7,21 +7,29 @@
 
 namespace stage {
 
-HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRules& rules) {
-  if (!combat::PlayerWeaponHit(g, enemy.X, enemy.Y, rules.targetRadius)) {
-    return HitOutcome::None;
-  }
-  enemy.HP -= 1;
-  if (enemy.HP != 0) {
+HitOutcome TakeHit(game::Game& g, int32_t& hp, bool& on, int32_t* liveCount, int32_t x, int32_t y,
+                   const DamageRules& rules) {
+  hp -= 1;
+  if (hp != 0) {
     drawing::PlaySeWh(g, g.shell.FrameCount);
     return HitOutcome::Hurt;
   }
   drawing::PlaySeBk1(g, g.shell.FrameCount);
-  combat::SpawnExplosion(g, enemy.X, enemy.Y, rules.explosionKind, rules.dropChance);
+  combat::SpawnExplosion(g, x, y, rules.explosionKind, rules.dropChance);
   on = false;
-  g.stage.EnemyCount[static_cast<size_t>(rules.kind)] -= 1;
+  if (liveCount != nullptr) {
+    *liveCount -= 1;
+  }
   g.shell.Score += rules.points;
   return HitOutcome::Destroyed;
+}
+
+HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRules& rules) {
+  if (!combat::PlayerWeaponHit(g, enemy.X, enemy.Y, rules.targetRadius)) {
+    return HitOutcome::None;
+  }
+  return TakeHit(g, enemy.HP, on, &g.stage.EnemyCount[static_cast<size_t>(rules.kind)], enemy.X,
+                 enemy.Y, rules.damage);
 }
 
 void DrawEnemyCell(game::Game& g, const TEnemy& enemy, HitOutcome outcome, int32_t cellSize,

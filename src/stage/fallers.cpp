@@ -8,7 +8,7 @@
 namespace stage {
 namespace {
 
-constexpr EnemyKindRules kFallerRules{kFallerKind, 16, 1, 8, 150};
+constexpr EnemyKindRules kFallerRules{kFallerKind, 16, {1, 8, 150}};
 constexpr int32_t kCell = 32;
 
 }  // namespace

@@ -11,7 +11,7 @@
 namespace stage {
 namespace {
 
-constexpr EnemyKindRules kFighterRules{kFighterKind, 24, 3, 8, 100};
+constexpr EnemyKindRules kFighterRules{kFighterKind, 24, {3, 8, 100}};
 constexpr int32_t kFlySpeed = 12;
 constexpr double kCircleCentreY = 180.0;
 constexpr double kCircleRadius = 122.0;

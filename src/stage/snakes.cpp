@@ -2,12 +2,11 @@
 
 #include <array>
 
-#include "combat/explosions.h"
 #include "combat/geometry.h"
 #include "combat/hit_tests.h"
 #include "drawing/shapes.h"
-#include "drawing/sound_effects.h"
 #include "game/numbers.h"
+#include "stage/enemy_cycle.h"
 
 namespace stage {
 namespace {
@@ -17,6 +16,7 @@ constexpr int32_t kLastPoint = kSnakePoints - 1;
 constexpr float kSteer = 0.3f;
 constexpr double kDamping = 0.99;
 constexpr double kStep = 0.7;
+constexpr DamageRules kSnakeDamage{2, 1, 1000};
 
 combat::TPoint StartPoint(int32_t side, int32_t p, int32_t w, int32_t h) {
   // p comes from the width on every side, so the right and left edges may start off screen.
@@ -85,17 +85,12 @@ void UpdateSnakes(game::Game& g) {
       if (!combat::PlayerWeaponHit(g, pt.X, pt.Y, 4)) {
         continue;
       }
-      snake.HP -= 1;
-      if (snake.HP != 0) {
-        drawing::PlaySeWh(g, g.shell.FrameCount);
+      // The explosion is at the head, whichever point was hit.
+      if (TakeHit(g, snake.HP, s.SnakeOn[i], &s.EnemyCount[kSnakeKind], head.X, head.Y,
+                  kSnakeDamage) == HitOutcome::Hurt) {
         pen = g.shell.PenWhite5;
         continue;
       }
-      drawing::PlaySeBk1(g, g.shell.FrameCount);
-      combat::SpawnExplosion(g, head.X, head.Y, 2, 1);
-      s.SnakeOn[i] = false;
-      s.EnemyCount[kSnakeKind] -= 1;
-      g.shell.Score += 1000;
       destroyed = true;
       break;
     }

@@ -10,10 +10,7 @@
 namespace stage {
 namespace {
 
-constexpr int32_t kSectionLength = 2000;
-constexpr int32_t kBossBand = 10000;
 constexpr int32_t kBossSetUpFrame = 10100;
-constexpr int32_t kFadeInStart = 10300;
 constexpr int32_t kFightStart = 10525;
 constexpr int32_t kLoweringFrom = 11001;
 
@@ -26,7 +23,7 @@ void RunBossSteps(game::Game& g) {
   const int32_t frame = g.shell.FrameCount;
   if (frame == kBossSetUpFrame) {
     SetUpBoss(g);
-  } else if (frame < kFadeInStart) {
+  } else if (frame < kBossFadeInStart) {
     // The boss band opens with a pause: no enemy comes any more.
   } else if (frame < kFightStart) {
     FadeInBoss(g);

@@ -8,7 +8,7 @@
 namespace stage {
 namespace {
 
-constexpr EnemyKindRules kTurretRules{kTurretKind, 18, 5, 2, 100};
+constexpr EnemyKindRules kTurretRules{kTurretKind, 18, {5, 2, 100}};
 constexpr int32_t kTurretHP = 6;
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/explosions.h"
+#include "drawing/sound_effects.h"
 #include "platform/ui/controls.h"
 #include "runner/game_runner.h"
 #include "runner/key_script.h"
@@ -38,7 +39,7 @@ TEST(CombatReplay, ZHeldFromFrameThreeFiresAtThreeEightSixteenTwentyFour) {
   std::vector<int32_t> volleys;
   int32_t heard = 0;
   replay.options.beforeFrame = [&](game::Game&, int32_t frame) {
-    const int32_t now = Plays(*replay.runner, 2);
+    const int32_t now = Plays(*replay.runner, drawing::kSeGat);
     if (now != heard) {
       volleys.push_back(frame - 1);
       heard = now;
@@ -67,7 +68,7 @@ TEST(CombatReplay, FourPressesOfX) {
   const game::Game& g = replay.runner->Game();
   EXPECT_EQ(g.combat.CurrentWeapon, 1);
   EXPECT_EQ(g.shell.Cur->Top(), 1500.0f);
-  EXPECT_EQ(Plays(*replay.runner, 1), 4);
+  EXPECT_EQ(Plays(*replay.runner, drawing::kSeCng), 4);
 }
 
 TEST(CombatReplay, LaserFiredAtTheTopIsRemovedUnseen) {
@@ -86,7 +87,7 @@ TEST(CombatReplay, LaserFiredAtTheTopIsRemovedUnseen) {
   };
   ASSERT_EQ(replay.Run().end, runner::RunEnd::Frames);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(Plays(*replay.runner, 3), 1);
+  EXPECT_EQ(Plays(*replay.runner, drawing::kSeLas), 1);
 }
 
 TEST(CombatReplay, ExplosionsOfKindsFourAndFiveLast27And48Frames) {
@@ -125,7 +126,7 @@ TEST(CombatReplay, ItemCollectedInTheFrameItLeaves) {
   EXPECT_EQ(g.combat.ItemCount, 0);
   EXPECT_EQ(g.combat.Weapons[2].Level, 1);
   EXPECT_EQ(g.shell.LevelLabel[2]->Caption(), "2");
-  EXPECT_EQ(Plays(*replay.runner, 10), 1);
+  EXPECT_EQ(Plays(*replay.runner, drawing::kSePu), 1);
 }
 
 TEST(CombatReplay, TwoItemsInOneFrameOneItemSound) {
@@ -144,7 +145,7 @@ TEST(CombatReplay, TwoItemsInOneFrameOneItemSound) {
   EXPECT_EQ(g.combat.ItemCount, 0);
   EXPECT_EQ(g.combat.Weapons[0].Level, 2);
   EXPECT_EQ(g.shell.LevelLabel[0]->Caption(), "3");
-  EXPECT_EQ(Plays(*replay.runner, 10), 1);
+  EXPECT_EQ(Plays(*replay.runner, drawing::kSePu), 1);
 }
 
 }  // namespace

@@ -6,12 +6,11 @@
 
 #include "combat/combat_fixture.h"
 #include "combat/explosions.h"
+#include "drawing/sound_effects.h"
 #include "platform/ui/controls.h"
 
 namespace combat {
 namespace {
-
-constexpr int32_t kSePu = 10;
 
 class ItemsTest : public ::testing::Test {
  protected:
@@ -91,7 +90,7 @@ TEST_F(ItemsTest, CollectedInTheFrameItLeavesCountsOffOnce) {
   EXPECT_FALSE(c.ItemOn[0]);
   EXPECT_EQ(c.ItemCount, 0);
   EXPECT_EQ(c.Weapons[1].Level, 1);
-  EXPECT_EQ(world.Plays(kSePu), 1);
+  EXPECT_EQ(world.Plays(drawing::kSePu), 1);
 }
 
 TEST_F(ItemsTest, PickupRaisesTheLevelAndShowsItOnThePanel) {
@@ -128,7 +127,7 @@ TEST_F(ItemsTest, TwoItemsInOneFrameOneSound) {
   UpdateItems(g);
   EXPECT_EQ(c.Weapons[1].Level, 2);
   EXPECT_EQ(c.ItemCount, 0);
-  EXPECT_EQ(world.Plays(kSePu), 1);
+  EXPECT_EQ(world.Plays(drawing::kSePu), 1);
   EXPECT_EQ(g.shell.LevelLabel[1]->Caption(), "3");
 }
 
@@ -233,7 +232,7 @@ TEST_F(ItemsTest, DroppedItemFallsOntoTheShipAndIsCollected) {
   EXPECT_GT(frames, 27);
   EXPECT_LT(frames, 100);
   EXPECT_EQ(c.ItemCount, 0);
-  EXPECT_EQ(world.Plays(kSePu), 1);
+  EXPECT_EQ(world.Plays(drawing::kSePu), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/combat_fixture.h"
+#include "drawing/sound_effects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
 
@@ -154,7 +155,7 @@ TEST_F(ShipTest, FourPressesOfXFromGatling) {
       CheckWeaponSwitch(g);
     }
     EXPECT_EQ(c.CurrentWeapon, expected[press]);
-    EXPECT_EQ(world.Plays(1), press + 1);
+    EXPECT_EQ(world.Plays(drawing::kSeCng), press + 1);
     EXPECT_EQ(g.shell.Cur->Top(), tops[press]);
     world.services.Release(platform::kVkX);
     CheckWeaponSwitch(g);
@@ -167,7 +168,7 @@ TEST_F(ShipTest, XSwitchesWhileTheShipIsDestroyed) {
   world.services.Hold(platform::kVkX);
   CheckWeaponSwitch(g);
   EXPECT_EQ(c.CurrentWeapon, 1);
-  EXPECT_EQ(world.Plays(1), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeCng), 1);
   EXPECT_EQ(g.shell.Cur->Top(), 1500.0f);
 }
 
@@ -176,7 +177,7 @@ TEST_F(ShipTest, XHeldSinceBeforeTheGameDoesNotSwitchUntilReleased) {
   world.services.Hold(platform::kVkX);
   CheckWeaponSwitch(g);
   EXPECT_EQ(c.CurrentWeapon, 0);
-  EXPECT_EQ(world.Plays(1), 0);
+  EXPECT_EQ(world.Plays(drawing::kSeCng), 0);
 }
 
 }  // namespace

@@ -6,13 +6,10 @@
 
 #include "combat/combat_fixture.h"
 #include "combat/hit_tests.h"
+#include "drawing/sound_effects.h"
 
 namespace combat {
 namespace {
-
-constexpr int32_t kSeGat = 2;
-constexpr int32_t kSeLas = 3;
-constexpr int32_t kSeBab = 4;
 
 class WeaponsTest : public ::testing::Test {
  protected:
@@ -58,10 +55,10 @@ TEST_F(WeaponsTest, ZHeldFromFrameThreeFiresAtThreeEightSixteenAndTwentyFour) {
   world.services.Hold(platform::kVkZ);
   std::vector<int32_t> volleys;
   while (g.shell.FrameCount <= 30) {
-    const int32_t before = world.Plays(kSeGat);
+    const int32_t before = world.Plays(drawing::kSeGat);
     const int32_t frame = g.shell.FrameCount;
     Frame();
-    if (world.Plays(kSeGat) != before) {
+    if (world.Plays(drawing::kSeGat) != before) {
       volleys.push_back(frame);
     }
   }
@@ -71,7 +68,7 @@ TEST_F(WeaponsTest, ZHeldFromFrameThreeFiresAtThreeEightSixteenAndTwentyFour) {
 TEST_F(WeaponsTest, AnyNonzeroZStateFires) {
   world.services.states[platform::kVkZ] = test::kKeyTapped;
   FireWeapon(g);
-  EXPECT_EQ(world.Plays(kSeGat), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 1);
   EXPECT_TRUE(c.GatlingLock);
 }
 
@@ -80,7 +77,7 @@ TEST_F(WeaponsTest, LevelZeroVolleyIsThreeBulletsFromTheNose) {
   FireGatling(g);
   EXPECT_EQ(Live(c.GatlingOn), 3);
   EXPECT_EQ(c.Weapons[0].ShotCount, 3);
-  EXPECT_EQ(world.Plays(kSeGat), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 1);
   for (size_t n = 0; n < 3; ++n) {
     const TGatlingShot& s = c.GatlingShots[n];
     EXPECT_TRUE(c.GatlingOn[n]);
@@ -101,7 +98,7 @@ TEST_F(WeaponsTest, VolleySizeFollowsTheLevel) {
     EXPECT_EQ(Live(c.GatlingOn), 2 * level + 3) << level;
     EXPECT_EQ(c.Weapons[0].ShotCount, 2 * level + 3) << level;
   }
-  EXPECT_EQ(world.Plays(kSeGat), 5);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 5);
 }
 
 TEST_F(WeaponsTest, LevelFourVolleyCutShortByFourFreeSlots) {
@@ -115,7 +112,7 @@ TEST_F(WeaponsTest, LevelFourVolleyCutShortByFourFreeSlots) {
   FireGatling(g);
   EXPECT_TRUE(c.GatlingLock);
   EXPECT_EQ(c.Weapons[0].ShotCount, 100);
-  EXPECT_EQ(world.Plays(kSeGat), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 1);
   for (size_t n = 0; n < 4; ++n) {
     const TGatlingShot& s = c.GatlingShots[freeSlots[n]];
     EXPECT_TRUE(c.GatlingOn[freeSlots[n]]);
@@ -131,7 +128,7 @@ TEST_F(WeaponsTest, FullPoolFiresNothingAndTriesAgainNextFrame) {
   world.services.Hold(platform::kVkZ);
   FireGatling(g);
   EXPECT_FALSE(c.GatlingLock);
-  EXPECT_EQ(world.Plays(kSeGat), 0);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 0);
   EXPECT_EQ(c.Weapons[0].ShotCount, 100);
 
   c.GatlingOn[50] = false;
@@ -140,7 +137,7 @@ TEST_F(WeaponsTest, FullPoolFiresNothingAndTriesAgainNextFrame) {
   FireGatling(g);
   EXPECT_TRUE(c.GatlingOn[50]);
   EXPECT_TRUE(c.GatlingLock);
-  EXPECT_EQ(world.Plays(kSeGat), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeGat), 1);
 }
 
 TEST_F(WeaponsTest, LockLeftSetWhenSwitchedAwayHoldsUntilTheNextPeriod) {
@@ -150,12 +147,12 @@ TEST_F(WeaponsTest, LockLeftSetWhenSwitchedAwayHoldsUntilTheNextPeriod) {
   c.CurrentWeapon = 1;
   g.shell.FrameCount = 4;
   FireWeapon(g);  // the Laser has its own lock
-  EXPECT_EQ(world.Plays(kSeLas), 1);
+  EXPECT_EQ(world.Plays(drawing::kSeLas), 1);
   c.CurrentWeapon = 0;
   for (int32_t frame = 5; frame <= 8; ++frame) {
     g.shell.FrameCount = frame;
     FireWeapon(g);
-    EXPECT_EQ(world.Plays(kSeGat), frame < 8 ? 1 : 2) << frame;
+    EXPECT_EQ(world.Plays(drawing::kSeGat), frame < 8 ? 1 : 2) << frame;
   }
 }
 
@@ -267,7 +264,7 @@ TEST_F(WeaponsTest, LaserFiredAtTheTopIsHeardButRemovedUnseen) {
     c.PlayerY = y;
     c.LaserLock = false;
     Frame();
-    EXPECT_EQ(world.Plays(kSeLas), 1);
+    EXPECT_EQ(world.Plays(drawing::kSeLas), 1);
     EXPECT_FALSE(c.PlayerLaserOn[0]);
     EXPECT_EQ(c.Weapons[1].ShotCount, 0);
     for (int32_t py = 0; py < 8; ++py) {
@@ -284,7 +281,7 @@ TEST_F(WeaponsTest, FullLaserPoolFiresNothing) {
   c.CurrentWeapon = 1;
   world.services.Hold(platform::kVkZ);
   FireWeapon(g);
-  EXPECT_EQ(world.Plays(kSeLas), 0);
+  EXPECT_EQ(world.Plays(drawing::kSeLas), 0);
   EXPECT_FALSE(c.LaserLock);
   EXPECT_EQ(c.Weapons[1].ShotCount, 10);
 }
@@ -318,7 +315,7 @@ TEST_F(WeaponsTest, LevelZeroBubbleGrowsOnTheNoseThenRises) {
     EXPECT_EQ(world.Pixel(320, s.y), gdi::Rgb(255, 255, 255));
     EXPECT_EQ(world.Pixel(320 + s.radius, s.y), 0u);
   }
-  EXPECT_EQ(world.Plays(kSeBab), 1);  // the next period starts at frame 8
+  EXPECT_EQ(world.Plays(drawing::kSeBab), 1);  // the next period starts at frame 8
 }
 
 TEST_F(WeaponsTest, GrowingBubbleFollowsTheShip) {

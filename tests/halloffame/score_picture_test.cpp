@@ -152,7 +152,9 @@ TEST(ScorePictureTest, WrittenFileHasTheExactLayoutAndReadsBackToThePaintedColou
   const uint8_t header[] = {// bfSize 172854, reserved, bfOffBits 54
                             0x36, 0xA3, 0x02, 0x00, 0, 0, 0, 0, 54, 0, 0, 0,
                             // biSize 40, 240 x 240, 1 plane, 24 bits, uncompressed
-                            40, 0, 0, 0, 240, 0, 0, 0, 240, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0};
+                            40, 0, 0, 0, 240, 0, 0, 0, 240, 0, 0, 0, 1, 0, 24, 0, 0, 0, 0, 0,
+                            // no image size, no resolution, no palette
+                            0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   for (size_t i = 0; i < sizeof header; ++i) {
     EXPECT_EQ(bytes[2 + i], header[i]) << "header byte " << 2 + i;
   }

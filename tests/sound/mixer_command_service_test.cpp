@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/stderr_line.h"
 #include "sound/wav_fixture.h"
@@ -68,17 +69,16 @@ TEST_F(MixerCommandServiceTest, EveryAliasPlaysOnItsOwnChannel) {
 
 TEST_F(MixerCommandServiceTest, TheGamesTwentyNineChannelsAllSoundTogether) {
   MixerCommandService service;
-  int opened = 0;
-  for (int effect = 0; effect <= 10; ++effect) {
-    const int lastChannel = effect < 2 ? 0 : 2;
-    for (int channel = 0; channel <= lastChannel; ++channel) {
-      const std::string alias = std::to_string(effect) + "_" + std::to_string(channel);
-      ASSERT_EQ(service.Send(OpenText(tone_, alias)), 0u);
-      ASSERT_EQ(service.Send("Play " + alias + " from 0"), 0u);
-      ++opened;
-    }
+  // What the game opens: its first two effects on one channel, the other nine on three.
+  const std::vector<std::string> aliases = {
+      "0_0", "1_0", "2_0", "2_1", "2_2", "3_0", "3_1",  "3_2",  "4_0", "4_1",
+      "4_2", "5_0", "5_1", "5_2", "6_0", "6_1", "6_2",  "7_0",  "7_1", "7_2",
+      "8_0", "8_1", "8_2", "9_0", "9_1", "9_2", "10_0", "10_1", "10_2"};
+  for (const std::string& alias : aliases) {
+    ASSERT_EQ(service.Send(OpenText(tone_, alias)), 0u);
+    ASSERT_EQ(service.Send("Play " + alias + " from 0"), 0u);
   }
-  EXPECT_EQ(opened, MixerCommandService::kInitialChannels);
+  EXPECT_EQ(aliases.size(), static_cast<size_t>(MixerCommandService::kInitialChannels));
   EXPECT_EQ(Mix_Playing(-1), MixerCommandService::kInitialChannels);
   // One more alias still gets a channel of its own.
   ASSERT_EQ(service.Send(OpenText(tone_, "extra")), 0u);

@@ -22,9 +22,12 @@ struct EffectFile {
 
 // The effects as start-up opens them.
 constexpr EffectFile kEffects[] = {
-    {"SE_Start.wav", 0, 0}, {"SE_Cng.wav", 1, 0}, {"SE_Gat.wav", 2, 2}, {"SE_Las.wav", 3, 2},
-    {"SE_Bab.wav", 4, 2},   {"SE_Wh.wav", 5, 2},  {"SE_Bk1.wav", 6, 2}, {"SE_Bk2.wav", 7, 2},
-    {"SE_Bk3.wav", 8, 2},   {"SE_Add.wav", 9, 2}, {"SE_Pu.wav", 10, 2},
+    {"SE_Start.wav", drawing::kSeStart, 0}, {"SE_Cng.wav", drawing::kSeCng, 0},
+    {"SE_Gat.wav", drawing::kSeGat, 2},     {"SE_Las.wav", drawing::kSeLas, 2},
+    {"SE_Bab.wav", drawing::kSeBab, 2},     {"SE_Wh.wav", drawing::kSeWh, 2},
+    {"SE_Bk1.wav", drawing::kSeBk1, 2},     {"SE_Bk2.wav", drawing::kSeBk2, 2},
+    {"SE_Bk3.wav", drawing::kSeBk3, 2},     {"SE_Add.wav", drawing::kSeAdd, 2},
+    {"SE_Pu.wav", drawing::kSePu, 2},
 };
 
 void OpenAll(Game& g) {
@@ -54,8 +57,7 @@ TEST_F(SoundEffectsTest, StartUpOpensTwentyNineChannelsInEffectOrder) {
   for (int e = 0; e < drawing::kSoundEffects; ++e) {
     const int lastChannel = e < 2 ? 0 : 2;
     for (int c = 0; c < drawing::kSoundChannelColumns; ++c) {
-      const std::string expected =
-          c <= lastChannel ? std::to_string(e) + "_" + std::to_string(c) : std::string();
+      const std::string expected = c <= lastChannel ? drawing::SoundAliasName(e, c) : "";
       EXPECT_EQ(g.sound.SoundAlias[static_cast<size_t>(e)][static_cast<size_t>(c)], expected)
           << e << "_" << c;
     }

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "combat/geometry.h"
+#include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
 #include "stage/shot_spawners.h"
 #include "stage/stage_world.h"
@@ -198,7 +199,7 @@ TEST_F(EnemyShots, BossShotCanBeShotDown) {
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 4);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 4);
   EXPECT_EQ(w.g.combat.Explosions[0].Y, 69);
-  EXPECT_EQ(w.Plays(8), 1);
+  EXPECT_EQ(w.Plays(drawing::kSeBk3), 1);
 }
 
 TEST_F(EnemyShots, BossShotLeavesAfterAMoveOffTheScreen) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/sound_effects.h"
 #include "stage/stage_world.h"
 
 namespace {
@@ -74,7 +75,7 @@ TEST_F(Fallers, TwelfthHitDestroysForPoints) {
   EXPECT_EQ(w.g.shell.Score, 150);
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 1);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 8);
-  EXPECT_EQ(w.Plays(5), 11);
+  EXPECT_EQ(w.Plays(drawing::kSeWh), 11);
 }
 
 }  // namespace

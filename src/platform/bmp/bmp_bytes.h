@@ -16,8 +16,15 @@ struct BmpFormat {
   int32_t height = 0;
   int32_t bitsPerPixel = 24;  // 8 (with the palette), 24 or 32
   uint32_t pixelsPerMetre = 2835;
+  // The info header's count of image bytes; an uncompressed file may leave it 0.
+  bool recordsImageSize = true;
   std::vector<uint32_t> palette;  // 0x00BBGGRR, at most 256 entries
 };
+
+// A row's bytes, padded to a multiple of 4.
+inline size_t RowBytes(int32_t width, int32_t bitsPerPixel) {
+  return (static_cast<size_t>(width) * static_cast<size_t>(bitsPerPixel) + 31) / 32 * 4;
+}
 
 inline void Put16(std::vector<uint8_t>& out, uint32_t v) {
   out.push_back(static_cast<uint8_t>(v & 0xFF));
@@ -36,15 +43,12 @@ inline void PutBgr(std::vector<uint8_t>& out, uint32_t colour) {
   out.push_back(static_cast<uint8_t>(colour & 0xFF));
 }
 
-// pixelAt(x, y), counted from the top left, gives 0x00BBGGRR at 24 and 32 bits and the
-// palette index at 8.
-template <typename PixelAt>
-std::vector<uint8_t> EncodeBmp(const BmpFormat& format, PixelAt pixelAt) {
-  const auto width = static_cast<size_t>(format.width);
-  const auto height = static_cast<size_t>(format.height);
-  const size_t rowBytes = (width * static_cast<size_t>(format.bitsPerPixel) + 31) / 32 * 4;
+// Everything in front of the rows: the two headers and the palette. The rows that follow are
+// bottom-up, each RowBytes long.
+inline std::vector<uint8_t> EncodeBmpHeaders(const BmpFormat& format) {
   const size_t offset = 14 + 40 + format.palette.size() * 4;
-  const size_t imageBytes = rowBytes * height;
+  const size_t imageBytes =
+      RowBytes(format.width, format.bitsPerPixel) * static_cast<size_t>(format.height);
   std::vector<uint8_t> out;
   out.reserve(offset + imageBytes);
   out.push_back('B');
@@ -58,7 +62,7 @@ std::vector<uint8_t> EncodeBmp(const BmpFormat& format, PixelAt pixelAt) {
   Put16(out, 1);
   Put16(out, static_cast<uint32_t>(format.bitsPerPixel));
   Put32(out, 0);  // BI_RGB
-  Put32(out, static_cast<uint32_t>(imageBytes));
+  Put32(out, format.recordsImageSize ? static_cast<uint32_t>(imageBytes) : 0);
   Put32(out, format.pixelsPerMetre);
   Put32(out, format.pixelsPerMetre);
   Put32(out, static_cast<uint32_t>(format.palette.size()));
@@ -67,6 +71,15 @@ std::vector<uint8_t> EncodeBmp(const BmpFormat& format, PixelAt pixelAt) {
     PutBgr(out, colour);
     out.push_back(0);
   }
+  return out;
+}
+
+// pixelAt(x, y), counted from the top left, gives 0x00BBGGRR at 24 and 32 bits and the
+// palette index at 8.
+template <typename PixelAt>
+std::vector<uint8_t> EncodeBmp(const BmpFormat& format, PixelAt pixelAt) {
+  const size_t rowBytes = RowBytes(format.width, format.bitsPerPixel);
+  std::vector<uint8_t> out = EncodeBmpHeaders(format);
   for (int32_t y = format.height - 1; y >= 0; --y) {
     const size_t rowStart = out.size();
     for (int32_t x = 0; x < format.width; ++x) {
