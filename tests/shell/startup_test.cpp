@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <set>
 
 #include "platform/ui/form.h"
 #include "runner/game_runner.h"
@@ -58,15 +61,51 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"EverySound", {"se"}, "se/SE_Add.wav"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(Startup, ChecksAllTwentyEightFilesInTheTableOrder) {
-  ASSERT_EQ(shell::kRequiredAssets.size(), 28u);
-  EXPECT_EQ(shell::kRequiredAssets.front().file, "SE_Add.wav");
-  EXPECT_EQ(shell::kRequiredAssets[11].file, "BG.bmp");
-  EXPECT_EQ(shell::kRequiredAssets.back().file, "text.bmp");
-  const bool testsCloudSheet =
-      std::any_of(shell::kRequiredAssets.begin(), shell::kRequiredAssets.end(),
-                  [](const auto& a) { return a.file == "Cloud.bmp"; });
-  EXPECT_FALSE(testsCloudSheet);
+// The files start-up cannot do without, in the order it tests them.
+constexpr const char* kRequiredFiles[] = {
+    "se/SE_Add.wav",  "se/SE_Bab.wav", "se/SE_Bk1.wav", "se/SE_Bk2.wav", "se/SE_Bk3.wav",
+    "se/SE_Cng.wav",  "se/SE_Gat.wav", "se/SE_Las.wav", "se/SE_Pu.wav",  "se/SE_Start.wav",
+    "se/SE_Wh.wav",   "bmp/BG.bmp",    "bmp/bk1.bmp",   "bmp/bk2.bmp",   "bmp/bk3.bmp",
+    "bmp/bk4.bmp",    "bmp/bk5.bmp",   "bmp/boss.bmp",  "bmp/bossc.bmp", "bmp/bossi.bmp",
+    "bmp/cloud1.bmp", "bmp/Jiki.bmp",  "bmp/pu.bmp",    "bmp/teki0.bmp", "bmp/teki2.bmp",
+    "bmp/teki3.bmp",  "bmp/teki4.bmp", "bmp/text.bmp",
+};
+
+TEST(Startup, TestsEachRequiredFileBeforeAllThatFollowIt) {
+  AssetCopy assets;
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  // Taken away from the last one on: each start must stop at the file just taken, so that each
+  // file is tested, in its folder, and before every file after it.
+  for (size_t i = std::size(kRequiredFiles); i-- > 0;) {
+    assets.Remove(kRequiredFiles[i]);
+    runner::GameRunner game(options);
+    EXPECT_FALSE(game.Start()) << kRequiredFiles[i];
+    const auto& boxes = game.Services().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << kRequiredFiles[i];
+    EXPECT_EQ(boxes[0].text, assets.PathOf(kRequiredFiles[i]) + " が見つかりません｡ ");
+  }
+}
+
+TEST(Startup, NeedsNoFileBeyondTheRequiredOnesAndTheScorePicture) {
+  AssetCopy assets;
+  std::set<std::string> kept(std::begin(kRequiredFiles), std::end(kRequiredFiles));
+  kept.insert("bmp/tokuten.bmp");
+  // Among others the cloud sheet, which the screen set-up loads but start-up does not test.
+  ASSERT_TRUE(std::filesystem::exists(assets.PathOf("bmp/Cloud.bmp")));
+  for (const char* sub : {"bmp", "se"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(assets.PathOf(sub))) {
+      const std::string relative = std::string(sub) + "/" + entry.path().filename().string();
+      if (!kept.contains(relative)) {
+        assets.Remove(relative);
+      }
+    }
+  }
+  runner::RunOptions options;
+  options.programFolder = assets.Folder();
+  runner::GameRunner game(options);
+  EXPECT_TRUE(game.Start());
+  EXPECT_TRUE(game.Services().MessageBoxes().empty());
 }
 
 struct ScorePictureCase {
