@@ -55,7 +55,8 @@ struct CombatWorld {
   // Whether any pixel of the rectangle differs from black.
   bool AnyDrawn(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
-  // Steps 2 and 8 to 12 of a frame in their order, then the frame counter advances.
+  // One frame's steps as the frame loop runs them, then the frame counter advances. The stage
+  // script sends its first enemies at frame 300.
   void RunFrame();
 
   ScriptedServices services;
