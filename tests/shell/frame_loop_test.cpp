@@ -17,11 +17,11 @@
 #include "runner/game_runner.h"
 #include "shell/game_fault.h"
 #include "shell/program.h"
-#include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 runner::RunOptions Options(const AssetCopy& assets, int32_t frames) {
   runner::RunOptions options;

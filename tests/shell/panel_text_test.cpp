@@ -8,11 +8,11 @@
 
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
-#include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 class PanelText : public testing::Test {
  protected:

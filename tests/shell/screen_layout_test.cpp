@@ -10,11 +10,11 @@
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "shell/credit_link.h"
-#include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 runner::RunOptions OptionsAt(const AssetCopy& assets, int32_t dpi) {
   runner::RunOptions options;
@@ -201,7 +201,7 @@ TEST(CreditLabel, ClickOpensTheReadmeShippedBesideTheProgram) {
   ASSERT_EQ(game.Services().OpenedUrls().size(), 1u);
   EXPECT_EQ(game.Services().OpenedUrls()[0], shell::FileAddress(assets.Folder() + "README.md"));
   // The build lays the page beside the game.
-  EXPECT_TRUE(std::filesystem::exists(shell_test::RuntimeDir() + "README.md"));
+  EXPECT_TRUE(std::filesystem::exists(testsupport::RuntimeDir() + "README.md"));
 }
 
 }  // namespace

@@ -12,11 +12,11 @@
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "runner/key_script.h"
-#include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 struct Stretch {
   const char* name;

@@ -11,11 +11,11 @@
 #include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "shell/program.h"
-#include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 // What the world looked like when each of the shutdown's visible steps happened.
 struct Moment {

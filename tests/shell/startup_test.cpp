@@ -12,10 +12,11 @@
 #include "platform/ui/form.h"
 #include "runner/game_runner.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 struct MissingCase {
   const char* name;
@@ -139,7 +140,7 @@ TEST_P(RejectedScorePictureTest, GetsTheTwoLineMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RejectedScorePictureTest,
     ::testing::Values(ScorePictureCase{"Missing", {}},
-                      ScorePictureCase{"WrongSize", shell_test::SolidBmp(240, 320, 0x123456)},
+                      ScorePictureCase{"WrongSize", shelltest::SolidBmp(240, 320, 0x123456)},
                       ScorePictureCase{"NotAPicture",
                                        {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -147,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
   AssetCopy assets;
   // The right size, but no score table in its pixels.
-  assets.Write("bmp/tokuten.bmp", shell_test::SolidBmp(240, 240, 0x00FFFFFF));
+  assets.Write("bmp/tokuten.bmp", shelltest::SolidBmp(240, 240, 0x00FFFFFF));
   runner::RunOptions options;
   options.programFolder = assets.Folder();
   runner::GameRunner game(options);
