@@ -12,6 +12,7 @@
 
 #include "bench_support.h"
 #include "soak/heavy_frame.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,7 +23,9 @@ int32_t playWidth = 1701;
 int32_t playHeight = 1080;
 
 soak::HeavyFrame& Frame() {
-  static soak::HeavyFrame frame(kScreenWidth, kScreenHeight, gamebench::CopyOfProgramFolder());
+  // Made first, so that it is removed after the frame that plays on it.
+  static const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  static soak::HeavyFrame frame(kScreenWidth, kScreenHeight, assets.Folder());
   return frame;
 }
 

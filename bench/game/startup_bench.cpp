@@ -19,6 +19,7 @@
 #include "platform/ui/form.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -42,7 +43,8 @@ platform::HeadlessOptions Options(const std::string& folder) {
 }
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
-  const std::string folder = gamebench::CopyOfProgramFolder();
+  const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  const std::string folder = assets.Folder();
   size_t sounds = 0;
   for (auto _ : state) {
     auto services = std::make_unique<MixerHeadlessServices>(Options(folder));
@@ -72,7 +74,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAndCloseWindow(benchmark::State& state) {
-  const std::string folder = gamebench::CopyOfProgramFolder();
+  const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  const std::string folder = assets.Folder();
   for (auto _ : state) {
     auto services = std::make_unique<MixerHeadlessServices>(Options(folder));
     ui::Form& form = services->Desktop().CreateForm("Window");
