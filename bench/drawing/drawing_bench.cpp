@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
 #include "platform/null_services.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ struct World {
   std::map<int32_t, drawing::TSpriteSet> sprites;
 
   World() {
-    const auto folder = std::filesystem::temp_directory_path() / "quillon_drawing_bench";
-    std::filesystem::create_directories(folder);
-    g.drawing.BmpDir = folder.string() + "/";
+    const testsupport::TempFolder folder("quillon_drawing_bench_");
+    g.drawing.BmpDir = folder.Folder();
     back = drawing::CreateBufferDC(g, kFrameWidth, kFrameHeight);
     for (int32_t size : {32, 36, 64}) {
       const std::vector<uint32_t> pixels = CellPixels(size);
@@ -61,11 +61,10 @@ struct World {
                     &pixels[static_cast<size_t>(y * size)], static_cast<size_t>(size) * 4);
       }
       const std::string name = "cell" + std::to_string(size) + ".bmp";
-      SDL_SaveBMP(s, (folder / name).string().c_str());
+      SDL_SaveBMP(s, (folder.Path() / name).string().c_str());
       SDL_FreeSurface(s);
       sprites[size] = drawing::LoadSprite(g, name, size, size, kKey);
     }
-    std::filesystem::remove_all(folder);
   }
 };
 

@@ -1,28 +1,23 @@
 // The pictures the build draws: present, at their exact sizes and depth, cleanly colour-keyed,
 // with every cell the game cuts from them drawn, and the same bytes on every build.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets_pictures/picture_file.h"
 #include "assets_pictures/picture_table.h"
+#include "support/temp_folder.h"
 
 namespace assets_pictures {
 namespace {
 
-std::filesystem::path RuntimeDir() {
-  const char* dir = std::getenv("QUILLON_RUNTIME_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(".");
-}
+std::filesystem::path RuntimeDir() { return testsupport::RuntimeDir(); }
 
 std::filesystem::path PathOf(const PictureSpec& spec, const std::filesystem::path& root) {
   return root / (spec.embedded ? "embedded" : "bmp") / spec.name;
@@ -236,24 +231,19 @@ TEST(ShipSheet, RowsShowThrustAndColumnsShowBanking) {
   }
 }
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A second run draws the same bytes as the build did: the art uses fixed seeds only.
 TEST(PictureGenerator, DrawsTheSameBytesEveryRun) {
-  const auto scratch =
-      std::filesystem::temp_directory_path() / ("quillon_pictures_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(scratch);
+  const testsupport::TempFolder folder("quillon_pictures_");
+  const std::filesystem::path& scratch = folder.Path();
   const std::string command = std::string("\"") + QUILLON_PICTUREGEN + "\" \"" +
                               (scratch / "bmp").string() + "\" \"" +
                               (scratch / "embedded").string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const auto& spec : Pictures()) {
-    EXPECT_EQ(Bytes(PathOf(spec, scratch)), Bytes(PathOf(spec, RuntimeDir()))) << spec.name;
+    EXPECT_EQ(testsupport::ReadFile(PathOf(spec, scratch)),
+              testsupport::ReadFile(PathOf(spec, RuntimeDir())))
+        << spec.name;
   }
-  std::filesystem::remove_all(scratch);
 }
 
 TEST(PictureGenerator, RefusesAMissingArgument) {
