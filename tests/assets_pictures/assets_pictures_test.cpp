@@ -15,7 +15,16 @@
 #include "support/temp_folder.h"
 
 namespace assets_pictures {
+
+// Names the picture in test output instead of dumping its bytes (found by argument lookup, so
+// beside the picture's type).
+void PrintTo(const PictureSpec& spec, std::ostream* os) { *os << spec.name; }
+
+}  // namespace assets_pictures
+
 namespace {
+
+using namespace assets_pictures;
 
 std::filesystem::path RuntimeDir() { return testsupport::RuntimeDir(); }
 
@@ -30,13 +39,6 @@ bool IsKey(const uint8_t* c, const KeyColour& k) {
 int KeyDistance(const uint8_t* c, const KeyColour& k) {
   return std::max({std::abs(c[0] - k.r), std::abs(c[1] - k.g), std::abs(c[2] - k.b)});
 }
-
-}  // namespace
-
-// Names the picture in test output instead of dumping its bytes.
-void PrintTo(const PictureSpec& spec, std::ostream* os) { *os << spec.name; }
-
-namespace {
 
 class PictureTest : public ::testing::TestWithParam<PictureSpec> {
  protected:
@@ -252,4 +254,3 @@ TEST(PictureGenerator, RefusesAMissingArgument) {
 }
 
 }  // namespace
-}  // namespace assets_pictures

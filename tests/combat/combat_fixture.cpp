@@ -10,7 +10,7 @@
 #include "stage/background.h"
 #include "support/sound_plays.h"
 
-namespace combat::test {
+namespace combattest {
 
 namespace {
 
@@ -95,7 +95,7 @@ CombatWorld::CombatWorld() {
   s.Lives = 4;
 
   g.random.Seed(12345);
-  InitExplosionTypes(g);
+  combat::InitExplosionTypes(g);
   g.combat.PlayerX = 320;
   g.combat.PlayerY = 400;
   g.combat.PlayerAlive = true;
@@ -138,4 +138,4 @@ void CombatWorld::RunFrame() {
   g.shell.FrameCount += 1;
 }
 
-}  // namespace combat::test
+}  // namespace combattest

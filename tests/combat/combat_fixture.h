@@ -16,7 +16,7 @@ namespace ui {
 class Form;
 }
 
-namespace combat::test {
+namespace combattest {
 
 // GetAsyncKeyState with bit 15 set: the key is down.
 constexpr int16_t kKeyDown = INT16_MIN;
@@ -64,4 +64,4 @@ struct CombatWorld {
   ui::Form* u1 = nullptr;
 };
 
-}  // namespace combat::test
+}  // namespace combattest

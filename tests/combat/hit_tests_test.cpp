@@ -4,8 +4,9 @@
 
 #include "combat/combat_fixture.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 class PlayerWeaponHitTest : public ::testing::Test {
  protected:
@@ -25,7 +26,7 @@ class PlayerWeaponHitTest : public ::testing::Test {
     c.Weapons[2].ShotCount += 1;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -115,7 +116,7 @@ class PlayerHitTestTest : public ::testing::Test {
     return n;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
 };
 
@@ -152,4 +153,3 @@ TEST_F(PlayerHitTestTest, PositionRoundedHalfToEvenBeforeTheTest) {
 }
 
 }  // namespace
-}  // namespace combat

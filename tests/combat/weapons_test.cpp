@@ -7,8 +7,9 @@
 #include "combat/combat_fixture.h"
 #include "combat/hit_tests.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 constexpr int32_t kSeGat = 2;
 constexpr int32_t kSeLas = 3;
@@ -25,7 +26,7 @@ class WeaponsTest : public ::testing::Test {
   }
   void Frame() { world.RunFrame(); }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -69,7 +70,7 @@ TEST_F(WeaponsTest, ZHeldFromFrameThreeFiresAtThreeEightSixteenAndTwentyFour) {
 }
 
 TEST_F(WeaponsTest, AnyNonzeroZStateFires) {
-  world.services.states[platform::kVkZ] = test::kKeyTapped;
+  world.services.states[platform::kVkZ] = combattest::kKeyTapped;
   FireWeapon(g);
   EXPECT_EQ(world.Plays(kSeGat), 1);
   EXPECT_TRUE(c.GatlingLock);
@@ -439,4 +440,3 @@ TEST_F(WeaponsTest, ZHeldWhileTheShipIsDestroyedFiresFromTheWreck) {
 }
 
 }  // namespace
-}  // namespace combat
