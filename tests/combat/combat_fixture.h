@@ -46,7 +46,7 @@ struct CombatWorld {
   // The explosion sheets are big; only the tests that look at explosions paint them.
   void PaintBlastSheets();
 
-  // Sound plays of one effect (0 start ... 10 item) recorded since the last ClearSounds.
+  // Sound plays of one effect (testsupport::kSeStart ...) recorded since the last ClearSounds.
   int32_t Plays(int32_t effect) const;
   void ClearSounds() { services.ClearSoundCommands(); }
 

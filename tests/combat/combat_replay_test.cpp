@@ -39,7 +39,7 @@ TEST(CombatReplay, ZHeldFromFrameThreeFiresAtThreeEightSixteenTwentyFour) {
   std::vector<int32_t> volleys;
   int32_t heard = 0;
   replay.options.beforeFrame = [&](game::Game&, int32_t frame) {
-    const int32_t now = Plays(*replay.runner, 2);
+    const int32_t now = Plays(*replay.runner, testsupport::kSeGat);
     if (now != heard) {
       volleys.push_back(frame - 1);
       heard = now;
@@ -68,7 +68,7 @@ TEST(CombatReplay, FourPressesOfX) {
   const game::Game& g = replay.runner->Game();
   EXPECT_EQ(g.combat.CurrentWeapon, 1);
   EXPECT_EQ(g.shell.Cur->Top(), 1500.0f);
-  EXPECT_EQ(Plays(*replay.runner, 1), 4);
+  EXPECT_EQ(Plays(*replay.runner, testsupport::kSeCng), 4);
 }
 
 TEST(CombatReplay, LaserFiredAtTheTopIsRemovedUnseen) {
@@ -87,7 +87,7 @@ TEST(CombatReplay, LaserFiredAtTheTopIsRemovedUnseen) {
   };
   ASSERT_EQ(replay.Run().end, runner::RunEnd::Frames);
   EXPECT_TRUE(checked);
-  EXPECT_EQ(Plays(*replay.runner, 3), 1);
+  EXPECT_EQ(Plays(*replay.runner, testsupport::kSeLas), 1);
 }
 
 TEST(CombatReplay, ExplosionsOfKindsFourAndFiveLast27And48Frames) {
@@ -126,7 +126,7 @@ TEST(CombatReplay, ItemCollectedInTheFrameItLeaves) {
   EXPECT_EQ(g.combat.ItemCount, 0);
   EXPECT_EQ(g.combat.Weapons[2].Level, 1);
   EXPECT_EQ(g.shell.LevelLabel[2]->Caption(), "2");
-  EXPECT_EQ(Plays(*replay.runner, 10), 1);
+  EXPECT_EQ(Plays(*replay.runner, testsupport::kSePu), 1);
 }
 
 TEST(CombatReplay, TwoItemsInOneFrameOneItemSound) {
@@ -145,7 +145,7 @@ TEST(CombatReplay, TwoItemsInOneFrameOneItemSound) {
   EXPECT_EQ(g.combat.ItemCount, 0);
   EXPECT_EQ(g.combat.Weapons[0].Level, 2);
   EXPECT_EQ(g.shell.LevelLabel[0]->Caption(), "3");
-  EXPECT_EQ(Plays(*replay.runner, 10), 1);
+  EXPECT_EQ(Plays(*replay.runner, testsupport::kSePu), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/combat_fixture.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -126,7 +127,7 @@ TEST_F(PlayerHitTestTest, TwoBulletsInOneFrameDestroyTheShipOnce) {
   PlayerHitTest(g, 322.0, 402.0, 4);
   EXPECT_FALSE(g.combat.PlayerAlive);
   EXPECT_EQ(LiveExplosions(), 1);
-  EXPECT_EQ(world.Plays(7), 1);
+  EXPECT_EQ(world.Plays(testsupport::kSeBk2), 1);
   const TExplosion& e = g.combat.Explosions[0];
   EXPECT_EQ(e.Kind, 2);
   EXPECT_EQ(e.X, 320);
@@ -139,7 +140,7 @@ TEST_F(PlayerHitTestTest, NothingWhileTheShipIsDestroyed) {
   g.combat.PlayerAlive = false;
   PlayerHitTest(g, 320.0, 400.0, 10);
   EXPECT_EQ(LiveExplosions(), 0);
-  EXPECT_EQ(world.Plays(7), 0);
+  EXPECT_EQ(world.Plays(testsupport::kSeBk2), 0);
 }
 
 TEST_F(PlayerHitTestTest, PositionRoundedHalfToEvenBeforeTheTest) {

@@ -7,12 +7,12 @@
 #include "combat/combat_fixture.h"
 #include "combat/explosions.h"
 #include "platform/ui/controls.h"
+#include "support/sound_plays.h"
 
 namespace {
 
 using namespace combat;
-
-constexpr int32_t kSePu = 10;
+using testsupport::kSePu;
 
 class ItemsTest : public ::testing::Test {
  protected:

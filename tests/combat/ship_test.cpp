@@ -8,6 +8,7 @@
 #include "combat/combat_fixture.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(ShipTest, FourPressesOfXFromGatling) {
       CheckWeaponSwitch(g);
     }
     EXPECT_EQ(c.CurrentWeapon, expected[press]);
-    EXPECT_EQ(world.Plays(1), press + 1);
+    EXPECT_EQ(world.Plays(testsupport::kSeCng), press + 1);
     EXPECT_EQ(g.shell.Cur->Top(), tops[press]);
     world.services.Release(platform::kVkX);
     CheckWeaponSwitch(g);
@@ -168,7 +169,7 @@ TEST_F(ShipTest, XSwitchesWhileTheShipIsDestroyed) {
   world.services.Hold(platform::kVkX);
   CheckWeaponSwitch(g);
   EXPECT_EQ(c.CurrentWeapon, 1);
-  EXPECT_EQ(world.Plays(1), 1);
+  EXPECT_EQ(world.Plays(testsupport::kSeCng), 1);
   EXPECT_EQ(g.shell.Cur->Top(), 1500.0f);
 }
 
@@ -177,7 +178,7 @@ TEST_F(ShipTest, XHeldSinceBeforeTheGameDoesNotSwitchUntilReleased) {
   world.services.Hold(platform::kVkX);
   CheckWeaponSwitch(g);
   EXPECT_EQ(c.CurrentWeapon, 0);
-  EXPECT_EQ(world.Plays(1), 0);
+  EXPECT_EQ(world.Plays(testsupport::kSeCng), 0);
 }
 
 }  // namespace

@@ -6,14 +6,14 @@
 
 #include "combat/combat_fixture.h"
 #include "combat/hit_tests.h"
+#include "support/sound_plays.h"
 
 namespace {
 
 using namespace combat;
-
-constexpr int32_t kSeGat = 2;
-constexpr int32_t kSeLas = 3;
-constexpr int32_t kSeBab = 4;
+using testsupport::kSeBab;
+using testsupport::kSeGat;
+using testsupport::kSeLas;
 
 class WeaponsTest : public ::testing::Test {
  protected:

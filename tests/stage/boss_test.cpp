@@ -6,6 +6,7 @@
 
 #include "stage/stage_script.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -215,8 +216,8 @@ TEST_F(Boss, PartTakes32HitsFlashingPinkUntilTheLast) {
   EXPECT_FALSE(p.Active);
   EXPECT_EQ(w.g.shell.Score, 100);
   EXPECT_EQ(w.Back(sx, sy), stagetest::kBodyColour);
-  EXPECT_EQ(w.Plays(5), 31);
-  EXPECT_EQ(w.Plays(6), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeWh), 31);
+  EXPECT_EQ(w.Plays(testsupport::kSeBk1), 1);
   ASSERT_TRUE(w.g.combat.ExplosionOn[0]);
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 5);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 8);
@@ -253,7 +254,7 @@ TEST_F(Boss, DestructionBlowsARowEvery16FramesThenBlacksOutAndClears) {
       ASSERT_FALSE(w.g.combat.ExplosionOn[0]) << frame;
     }
   }
-  EXPECT_EQ(w.Plays(7), 16);
+  EXPECT_EQ(w.Plays(testsupport::kSeBk2), 16);
   w.g.shell.FrameCount = first + 241;
   w.FillBack(stagetest::kGround);
   stage::UpdateBossDestruction(w.g);

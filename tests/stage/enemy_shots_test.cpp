@@ -8,6 +8,7 @@
 #include "drawing/sprites.h"
 #include "stage/shot_spawners.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(EnemyShots, BossShotCanBeShotDown) {
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 4);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 4);
   EXPECT_EQ(w.g.combat.Explosions[0].Y, 69);
-  EXPECT_EQ(w.Plays(8), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeBk3), 1);
 }
 
 TEST_F(EnemyShots, BossShotLeavesAfterAMoveOffTheScreen) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Fallers, TwelfthHitDestroysForPoints) {
   EXPECT_EQ(w.g.shell.Score, 150);
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 1);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 8);
-  EXPECT_EQ(w.Plays(5), 11);
+  EXPECT_EQ(w.Plays(testsupport::kSeWh), 11);
 }
 
 }  // namespace

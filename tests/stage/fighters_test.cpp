@@ -7,6 +7,7 @@
 #include "drawing/sprites.h"
 #include "stage/stage_script.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(Fighters, HitShowsTheSilhouetteAndHoldsFire) {
   EXPECT_EQ(w.g.combat.Weapons[0].ShotCount, 1);  // one hit per frame at most
   EXPECT_EQ(w.Back(402, 302), 0u);                // the black silhouette
   EXPECT_EQ(w.g.stage.EnemyShotCount[0], 1);      // no new bullet
-  EXPECT_EQ(w.Plays(5), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeWh), 1);
 }
 
 TEST_F(Fighters, SeventhHitDestroysAndScores) {
@@ -114,7 +115,7 @@ TEST_F(Fighters, SeventhHitDestroysAndScores) {
   EXPECT_EQ(w.g.stage.EnemyCount[stage::kFighterKind], 0);
   EXPECT_EQ(w.g.shell.Score, 100);
   EXPECT_EQ(w.Back(402, 302), stagetest::kGround);  // not drawn in its last frame
-  EXPECT_EQ(w.Plays(6), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeBk1), 1);
   ASSERT_TRUE(w.g.combat.ExplosionOn[0]);
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 3);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 8);

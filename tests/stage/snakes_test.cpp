@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(Snakes, ThreeHitsInOneFrameCostThreePointsAndOneWhiteLine) {
   stage::UpdateSnakes(w.g);
   EXPECT_EQ(snake.HP, 54);
   EXPECT_EQ(snake.Aux1, 57);
-  EXPECT_EQ(w.Plays(5), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeWh), 1);
   EXPECT_EQ(w.g.combat.Weapons[0].ShotCount, 0);
   // White through points 0 to 57, the last at x = 436; point 58 at 442 is not drawn.
   EXPECT_EQ(w.Back(115, 300), stagetest::kWhite);
@@ -168,7 +169,7 @@ TEST_F(Snakes, LastHitExplodesAtTheHeadWhateverPointWasHit) {
   EXPECT_EQ(w.g.combat.Explosions[0].Kind, 2);
   EXPECT_EQ(w.g.combat.Explosions[0].DropChance, 1);
   EXPECT_EQ(w.Back(110, 300), stagetest::kGround);  // nothing drawn
-  EXPECT_EQ(w.Plays(6), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeBk1), 1);
 }
 
 TEST_F(Snakes, TouchingAnyPointDestroysTheShip) {

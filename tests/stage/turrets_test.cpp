@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ TEST_F(Turrets, HitShowsAPinkSquareAndLeavesPenAndBrushSelected) {
   EXPECT_EQ(w.Back(200, 118), stagetest::kGround);
   EXPECT_EQ(gdi::GetCurrentObject(w.back, gdi::OBJ_PEN), w.g.shell.PenNull);
   EXPECT_EQ(gdi::GetCurrentObject(w.back, gdi::OBJ_BRUSH), w.g.shell.BrushPink);
-  EXPECT_EQ(w.Plays(5), 1);
+  EXPECT_EQ(w.Plays(testsupport::kSeWh), 1);
 }
 
 TEST_F(Turrets, TouchingATurretIsHarmless) {
