@@ -10,6 +10,7 @@
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "shell/credit_link.h"
+#include "shell/shell_test_support.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -17,8 +18,7 @@ namespace {
 using testsupport::AssetCopy;
 
 runner::RunOptions OptionsAt(const AssetCopy& assets, int32_t dpi) {
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
+  runner::RunOptions options = shelltest::OptionsFor(assets);
   options.dpi = dpi;
   return options;
 }

@@ -33,9 +33,7 @@ TEST_P(MissingAssetTest, FirstMissingFileInTableOrderIsReportedByFullPath) {
     assets.Remove(file);
   }
   const std::vector<uint8_t> scoreBefore = assets.Read("bmp/tokuten.bmp");
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
 
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
@@ -74,8 +72,7 @@ constexpr const char* kRequiredFiles[] = {
 
 TEST(Startup, TestsEachRequiredFileBeforeAllThatFollowIt) {
   AssetCopy assets;
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
+  const runner::RunOptions options = shelltest::OptionsFor(assets);
   // Taken away from the last one on: each start must stop at the file just taken, so that each
   // file is tested, in its folder, and before every file after it.
   for (size_t i = std::size(kRequiredFiles); i-- > 0;) {
@@ -102,9 +99,7 @@ TEST(Startup, NeedsNoFileBeyondTheRequiredOnesAndTheScorePicture) {
       }
     }
   }
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   EXPECT_TRUE(game.Start());
   EXPECT_TRUE(game.Services().MessageBoxes().empty());
 }
@@ -123,9 +118,7 @@ TEST_P(RejectedScorePictureTest, GetsTheTwoLineMessage) {
   } else {
     assets.Write("bmp/tokuten.bmp", GetParam().contents);
   }
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -149,9 +142,7 @@ TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
   AssetCopy assets;
   // The right size, but no score table in its pixels.
   assets.Write("bmp/tokuten.bmp", shelltest::SolidBmp(240, 240, 0x00FFFFFF));
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -161,9 +152,7 @@ TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
 
 TEST(Startup, CompleteFoldersOpenTwentyNineChannelsAndShowTheWindow) {
   AssetCopy assets;
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   ASSERT_TRUE(game.Start());
   EXPECT_TRUE(game.Services().MessageBoxes().empty());
   EXPECT_TRUE(game.Game().shell.U1->Visible());
