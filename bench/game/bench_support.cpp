@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,24 @@ void TimeKeepingReporter::ReportRuns(const std::vector<Run>& runs) {
     }
   }
   ConsoleReporter::ReportRuns(runs);
+}
+
+int RunPrintingRatio(int argc, char** argv, const std::string& over, const std::string& under,
+                     const char* format) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  TimeKeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto& times = reporter.Times();
+  const auto top = times.find(over);
+  const auto bottom = times.find(under);
+  if (top != times.end() && bottom != times.end() && bottom->second > 0) {
+    std::printf(format, top->second / bottom->second);
+  }
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace gamebench

@@ -47,4 +47,10 @@ class TimeKeepingReporter : public benchmark::ConsoleReporter {
   std::set<std::string> medians_;
 };
 
+// Runs the benchmarks the command line asks for with that report, then prints the real time of
+// `over` divided by that of `under` through `format` (one %f), when both ran. The program's exit
+// status: 1 for a command line it does not understand.
+int RunPrintingRatio(int argc, char** argv, const std::string& over, const std::string& under,
+                     const char* format);
+
 }  // namespace gamebench

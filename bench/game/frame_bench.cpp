@@ -3,9 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,19 +68,7 @@ BENCHMARK(BM_CopyThreeFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  gamebench::TimeKeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& times = reporter.Times();
-  const auto frame = times.find("BM_WorstFrame");
-  const auto copies = times.find("BM_CopyThreeFrames");
-  if (frame != times.end() && copies != times.end() && copies->second > 0) {
-    std::printf("worst frame / three play-area copies: %.2f (aim: below 1.5)\n",
-                frame->second / copies->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return gamebench::RunPrintingRatio(
+      argc, argv, "BM_WorstFrame", "BM_CopyThreeFrames",
+      "worst frame / three play-area copies: %.2f (aim: below 1.5)\n");
 }

@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,17 +89,6 @@ BENCHMARK(BM_OpenAndCloseWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  gamebench::TimeKeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto start = reporter.Times().find("BM_StartUpToFirstFrame");
-  const auto window = reporter.Times().find("BM_OpenAndCloseWindow");
-  if (start != reporter.Times().end() && window != reporter.Times().end() && window->second > 0) {
-    std::printf("start-up to first frame / bare window: %.1f\n", start->second / window->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return gamebench::RunPrintingRatio(argc, argv, "BM_StartUpToFirstFrame", "BM_OpenAndCloseWindow",
+                                     "start-up to first frame / bare window: %.1f\n");
 }
