@@ -21,6 +21,7 @@
 #include "game/game.h"
 #include "platform/gdi/gdi.h"
 #include "platform/null_services.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ struct World {
   std::map<int32_t, drawing::TSpriteSet> sprites;
 
   World() {
-    const auto folder = std::filesystem::temp_directory_path() / "quillon_drawing_bench";
-    std::filesystem::create_directories(folder);
-    g.drawing.BmpDir = folder.string() + "/";
+    const testsupport::TempFolder folder("quillon_drawing_bench_");
+    g.drawing.BmpDir = folder.Folder();
     back = drawing::CreateBufferDC(g, kFrameWidth, kFrameHeight);
     for (int32_t size : {32, 36, 64}) {
       const std::vector<uint32_t> pixels = CellPixels(size);
@@ -61,11 +61,10 @@ struct World {
                     &pixels[static_cast<size_t>(y * size)], static_cast<size_t>(size) * 4);
       }
       const std::string name = "cell" + std::to_string(size) + ".bmp";
-      SDL_SaveBMP(s, (folder / name).string().c_str());
+      SDL_SaveBMP(s, (folder.Path() / name).string().c_str());
       SDL_FreeSurface(s);
       sprites[size] = drawing::LoadSprite(g, name, size, size, kKey);
     }
-    std::filesystem::remove_all(folder);
   }
 };
 
@@ -134,6 +133,13 @@ void BM_SdlColorKeyBlit(benchmark::State& state) {
 }
 BENCHMARK(BM_SdlColorKeyBlit)->Arg(32)->Arg(64)->Apply(Repeated);
 
+// Timings of two routines run in turn, and the first's over the second's.
+using Clock = std::chrono::steady_clock;
+double Ratio(Clock::duration ours, Clock::duration theirs) {
+  return std::chrono::duration<double>(ours).count() /
+         std::chrono::duration<double>(theirs).count();
+}
+
 // Both blits in turn, a batch of each per iteration, so that a busy machine slows both alike;
 // the counter "ratio" is DrawSprite's time over SDL's. Cells 36 wide, like the game's item and
 // blast cells, are not a whole number of vector steps.
@@ -142,7 +148,6 @@ void BM_DrawSpriteOverSdlInTurn(benchmark::State& state) {
   const auto size = static_cast<int32_t>(state.range(0));
   const drawing::TSpriteSet& spr = w.sprites[size];
   SdlCell sdl(size);
-  using Clock = std::chrono::steady_clock;
   Clock::duration ours{}, theirs{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -158,8 +163,7 @@ void BM_DrawSpriteOverSdlInTurn(benchmark::State& state) {
     theirs += t2 - t1;
   }
   benchmark::ClobberMemory();
-  state.counters["ratio"] =
-      std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+  state.counters["ratio"] = Ratio(ours, theirs);
 }
 BENCHMARK(BM_DrawSpriteOverSdlInTurn)->Arg(32)->Arg(36)->Arg(64)->Apply(Repeated);
 
@@ -192,7 +196,6 @@ void BM_FullFrameSrcCopyOverMemcpyInTurn(benchmark::State& state) {
   const gdi::Hdc screen = drawing::CreateBufferDC(w.g, kFrameWidth, kFrameHeight);
   const size_t bytes = size_t{kFrameWidth} * kFrameHeight * 4;
   std::vector<uint8_t> from(bytes, 1), to(bytes, 0);
-  using Clock = std::chrono::steady_clock;
   Clock::duration ours{}, theirs{};
   for (auto _ : state) {
     const auto t0 = Clock::now();
@@ -205,8 +208,7 @@ void BM_FullFrameSrcCopyOverMemcpyInTurn(benchmark::State& state) {
     theirs += t2 - t1;
   }
   benchmark::ClobberMemory();
-  state.counters["ratio"] =
-      std::chrono::duration<double>(ours).count() / std::chrono::duration<double>(theirs).count();
+  state.counters["ratio"] = Ratio(ours, theirs);
 }
 BENCHMARK(BM_FullFrameSrcCopyOverMemcpyInTurn)->Apply(Repeated);
 

@@ -1,5 +1,6 @@
 #include "bench_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,24 +14,6 @@ namespace gamebench {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-// Removes the copies made by CopyOfProgramFolder when the program ends.
-struct CopiedFolders {
-  std::vector<fs::path> folders;
-  ~CopiedFolders() {
-    for (const fs::path& folder : folders) {
-      std::error_code ignored;
-      fs::remove_all(folder, ignored);
-    }
-  }
-};
-
-CopiedFolders& Copies() {
-  static CopiedFolders copies;
-  return copies;
-}
-
 int64_t StatusField(const std::string& status, const std::string& field) {
   const size_t at = status.find(field + ":");
   if (at == std::string::npos) {
@@ -40,22 +23,6 @@ int64_t StatusField(const std::string& status, const std::string& field) {
 }
 
 }  // namespace
-
-std::string CopyOfProgramFolder() {
-  std::string pattern = (fs::temp_directory_path() / "quillon-bench-XXXXXX").string();
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  if (mkdtemp(name.data()) == nullptr) {
-    return QUILLON_BENCH_PROGRAM_FOLDER;
-  }
-  const fs::path folder(name.data());
-  Copies().folders.push_back(folder);
-  const fs::path built(QUILLON_BENCH_PROGRAM_FOLDER);
-  for (const char* sub : {"bmp", "se"}) {
-    fs::copy(built / sub, folder / sub, fs::copy_options::recursive);
-  }
-  return folder.string() + "/";
-}
 
 ResidentSize ReadResidentSize() {
   std::ifstream in("/proc/self/status");
@@ -98,6 +65,24 @@ void TimeKeepingReporter::ReportRuns(const std::vector<Run>& runs) {
     }
   }
   ConsoleReporter::ReportRuns(runs);
+}
+
+int RunPrintingRatio(int argc, char** argv, const std::string& over, const std::string& under,
+                     const char* format) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  TimeKeepingReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto& times = reporter.Times();
+  const auto top = times.find(over);
+  const auto bottom = times.find(under);
+  if (top != times.end() && bottom != times.end() && bottom->second > 0) {
+    std::printf(format, top->second / bottom->second);
+  }
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace gamebench

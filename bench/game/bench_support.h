@@ -1,6 +1,6 @@
 #pragma once
-// What the game benchmarks share: a private copy of the program's folders, the process's
-// resident size, and the main window's activations.
+// What the game benchmarks share: the built program's folders, the process's resident size, and
+// the main window's activations.
 
 #include <benchmark/benchmark.h>
 
@@ -14,9 +14,9 @@
 
 namespace gamebench {
 
-// A fresh temporary copy of the built program's bmp/ and se/ folders, ending with '/': a run
-// may rewrite the score picture, and the build's own copy stays as built. Removed at exit.
-std::string CopyOfProgramFolder();
+// The built program's folder, ending with '/'; a benchmark plays on a testsupport::AssetCopy of
+// it, since a run may rewrite the score picture.
+inline constexpr const char* kBuiltProgramFolder = QUILLON_BENCH_PROGRAM_FOLDER;
 
 struct ResidentSize {
   int64_t currentKiB = 0;
@@ -46,5 +46,11 @@ class TimeKeepingReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> times_;
   std::set<std::string> medians_;
 };
+
+// Runs the benchmarks the command line asks for with that report, then prints the real time of
+// `over` divided by that of `under` through `format` (one %f), when both ran. The program's exit
+// status: 1 for a command line it does not understand.
+int RunPrintingRatio(int argc, char** argv, const std::string& over, const std::string& under,
+                     const char* format);
 
 }  // namespace gamebench

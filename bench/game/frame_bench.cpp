@@ -3,15 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "soak/heavy_frame.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -22,7 +21,9 @@ int32_t playWidth = 1701;
 int32_t playHeight = 1080;
 
 soak::HeavyFrame& Frame() {
-  static soak::HeavyFrame frame(kScreenWidth, kScreenHeight, gamebench::CopyOfProgramFolder());
+  // Made first, so that it is removed after the frame that plays on it.
+  static const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  static soak::HeavyFrame frame(kScreenWidth, kScreenHeight, assets.Folder());
   return frame;
 }
 
@@ -67,19 +68,7 @@ BENCHMARK(BM_CopyThreeFrames)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  gamebench::TimeKeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto& times = reporter.Times();
-  const auto frame = times.find("BM_WorstFrame");
-  const auto copies = times.find("BM_CopyThreeFrames");
-  if (frame != times.end() && copies != times.end() && copies->second > 0) {
-    std::printf("worst frame / three play-area copies: %.2f (aim: below 1.5)\n",
-                frame->second / copies->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return gamebench::RunPrintingRatio(
+      argc, argv, "BM_WorstFrame", "BM_CopyThreeFrames",
+      "worst frame / three play-area copies: %.2f (aim: below 1.5)\n");
 }

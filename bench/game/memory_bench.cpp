@@ -13,6 +13,7 @@
 #include "platform/ui/form.h"
 #include "runner/game_runner.h"
 #include "soak/random_keys.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ constexpr uint32_t kSeed = 20;
 double MiB(int64_t kiB) { return static_cast<double>(kiB) / 1024.0; }
 
 void BM_ResidentSize(benchmark::State& state) {
-  const std::string folder = gamebench::CopyOfProgramFolder();
+  const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  const std::string folder = assets.Folder();
   gamebench::ResidentSize first;
   gamebench::ResidentSize tenth;
   gdi::HandleCounts firstHandles;

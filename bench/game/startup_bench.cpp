@@ -5,8 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +17,7 @@
 #include "platform/ui/form.h"
 #include "shell/program.h"
 #include "shell/startup.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -42,7 +41,8 @@ platform::HeadlessOptions Options(const std::string& folder) {
 }
 
 void BM_StartUpToFirstFrame(benchmark::State& state) {
-  const std::string folder = gamebench::CopyOfProgramFolder();
+  const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  const std::string folder = assets.Folder();
   size_t sounds = 0;
   for (auto _ : state) {
     auto services = std::make_unique<MixerHeadlessServices>(Options(folder));
@@ -72,7 +72,8 @@ void BM_StartUpToFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_OpenAndCloseWindow(benchmark::State& state) {
-  const std::string folder = gamebench::CopyOfProgramFolder();
+  const testsupport::AssetCopy assets(gamebench::kBuiltProgramFolder);
+  const std::string folder = assets.Folder();
   for (auto _ : state) {
     auto services = std::make_unique<MixerHeadlessServices>(Options(folder));
     ui::Form& form = services->Desktop().CreateForm("Window");
@@ -88,17 +89,6 @@ BENCHMARK(BM_OpenAndCloseWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  gamebench::TimeKeepingReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto start = reporter.Times().find("BM_StartUpToFirstFrame");
-  const auto window = reporter.Times().find("BM_OpenAndCloseWindow");
-  if (start != reporter.Times().end() && window != reporter.Times().end() && window->second > 0) {
-    std::printf("start-up to first frame / bare window: %.1f\n", start->second / window->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return gamebench::RunPrintingRatio(argc, argv, "BM_StartUpToFirstFrame", "BM_OpenAndCloseWindow",
+                                     "start-up to first frame / bare window: %.1f\n");
 }

@@ -1,28 +1,32 @@
 // The pictures the build draws: present, at their exact sizes and depth, cleanly colour-keyed,
 // with every cell the game cuts from them drawn, and the same bytes on every build.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets_pictures/picture_file.h"
 #include "assets_pictures/picture_table.h"
+#include "support/temp_folder.h"
 
 namespace assets_pictures {
+
+// Names the picture in test output instead of dumping its bytes (found by argument lookup, so
+// beside the picture's type).
+void PrintTo(const PictureSpec& spec, std::ostream* os) { *os << spec.name; }
+
+}  // namespace assets_pictures
+
 namespace {
 
-std::filesystem::path RuntimeDir() {
-  const char* dir = std::getenv("QUILLON_RUNTIME_DIR");
-  return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path(".");
-}
+using namespace assets_pictures;
+
+std::filesystem::path RuntimeDir() { return testsupport::RuntimeDir(); }
 
 std::filesystem::path PathOf(const PictureSpec& spec, const std::filesystem::path& root) {
   return root / (spec.embedded ? "embedded" : "bmp") / spec.name;
@@ -35,13 +39,6 @@ bool IsKey(const uint8_t* c, const KeyColour& k) {
 int KeyDistance(const uint8_t* c, const KeyColour& k) {
   return std::max({std::abs(c[0] - k.r), std::abs(c[1] - k.g), std::abs(c[2] - k.b)});
 }
-
-}  // namespace
-
-// Names the picture in test output instead of dumping its bytes.
-void PrintTo(const PictureSpec& spec, std::ostream* os) { *os << spec.name; }
-
-namespace {
 
 class PictureTest : public ::testing::TestWithParam<PictureSpec> {
  protected:
@@ -236,24 +233,19 @@ TEST(ShipSheet, RowsShowThrustAndColumnsShowBanking) {
   }
 }
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A second run draws the same bytes as the build did: the art uses fixed seeds only.
 TEST(PictureGenerator, DrawsTheSameBytesEveryRun) {
-  const auto scratch =
-      std::filesystem::temp_directory_path() / ("quillon_pictures_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(scratch);
+  const testsupport::TempFolder folder("quillon_pictures_");
+  const std::filesystem::path& scratch = folder.Path();
   const std::string command = std::string("\"") + QUILLON_PICTUREGEN + "\" \"" +
                               (scratch / "bmp").string() + "\" \"" +
                               (scratch / "embedded").string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const auto& spec : Pictures()) {
-    EXPECT_EQ(Bytes(PathOf(spec, scratch)), Bytes(PathOf(spec, RuntimeDir()))) << spec.name;
+    EXPECT_EQ(testsupport::ReadFile(PathOf(spec, scratch)),
+              testsupport::ReadFile(PathOf(spec, RuntimeDir())))
+        << spec.name;
   }
-  std::filesystem::remove_all(scratch);
 }
 
 TEST(PictureGenerator, RefusesAMissingArgument) {
@@ -262,4 +254,3 @@ TEST(PictureGenerator, RefusesAMissingArgument) {
 }
 
 }  // namespace
-}  // namespace assets_pictures

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <ostream>
 #include <string>
@@ -14,6 +12,7 @@
 
 #include "sounds/effects.h"
 #include "sounds/loudness.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -42,15 +41,7 @@ const soundgen::EffectRecipe* RecipeFor(const std::string& name) {
   return nullptr;
 }
 
-fs::path SeDir() {
-  const char* runtime = std::getenv("QUILLON_RUNTIME_DIR");
-  return fs::path(runtime != nullptr ? runtime : ".") / "se";
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+fs::path SeDir() { return fs::path(testsupport::RuntimeDir()) / "se"; }
 
 struct Decoded {
   bool ok = false;
@@ -129,9 +120,9 @@ INSTANTIATE_TEST_SUITE_P(Effects, SoundFileTest, testing::ValuesIn(kFiles),
                          });
 
 TEST(SoundFilesTest, EveryEffectSoundsDifferent) {
-  std::map<std::string, std::string> seen;
+  std::map<std::string, std::vector<uint8_t>> seen;
   for (const SoundFile& f : kFiles) {
-    const std::string bytes = ReadBytes(SeDir() / f.name);
+    const std::vector<uint8_t> bytes = testsupport::ReadFile(SeDir() / f.name);
     for (const auto& [other, otherBytes] : seen) {
       EXPECT_NE(bytes, otherBytes) << f.name << " is a copy of " << other;
     }
@@ -149,14 +140,14 @@ TEST(SoundFilesTest, ExplosionsGrowHeavier) {
 
 // The generator takes no seed from the clock: a second run writes the very same bytes.
 TEST(SoundFilesTest, GeneratorWritesTheSameBytesEveryRun) {
-  const fs::path dir = fs::path(testing::TempDir()) / "quillon_soundgen_again";
-  fs::remove_all(dir);
+  const testsupport::TempFolder scratch("quillon_soundgen_again_");
+  const fs::path dir = scratch.Path() / "se";
   const std::string command = std::string("\"") + QUILLON_SOUNDGEN + "\" \"" + dir.string() + "\"";
   ASSERT_EQ(std::system(command.c_str()), 0);
   for (const SoundFile& f : kFiles) {
-    EXPECT_EQ(ReadBytes(dir / f.name), ReadBytes(SeDir() / f.name)) << f.name;
+    EXPECT_EQ(testsupport::ReadFile(dir / f.name), testsupport::ReadFile(SeDir() / f.name))
+        << f.name;
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <string>
 
 #include "combat/explosions.h"
-#include "combat/items.h"
-#include "combat/ship.h"
-#include "combat/weapons.h"
 #include "drawing/release_lists.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
+#include "shell/frame_loop.h"
+#include "stage/background.h"
 #include "support/sound_plays.h"
 
-namespace combat::test {
+namespace combattest {
 
 namespace {
 
@@ -89,8 +88,14 @@ CombatWorld::CombatWorld() {
     s.GaugeBar[k] = &u1->AddLabel("bar" + std::to_string(k), 9600, top + 100, 480, 300);
   }
 
+  // The scenery: a black strip, so that each frame's scroll clears the back buffer.
+  s.BackgroundDC = drawing::CreateBufferDC(g, kPlayWidth, stage::kStripHeight);
+  // A game with all its spare ships: the extra life, which would show on the panel's life icons,
+  // is not given.
+  s.Lives = 4;
+
   g.random.Seed(12345);
-  InitExplosionTypes(g);
+  combat::InitExplosionTypes(g);
   g.combat.PlayerX = 320;
   g.combat.PlayerY = 400;
   g.combat.PlayerAlive = true;
@@ -129,14 +134,8 @@ bool CombatWorld::AnyDrawn(int32_t left, int32_t top, int32_t right, int32_t bot
 }
 
 void CombatWorld::RunFrame() {
-  CheckWeaponSwitch(g);
-  ClearBackBuffer();  // stands for the background scroll
-  UpdateExplosions(g);
-  UpdateItems(g);
-  UpdatePlayerShip(g);
-  FireWeapon(g);
-  UpdatePlayerShots(g);
+  shell::RunFrameSteps(g);
   g.shell.FrameCount += 1;
 }
 
-}  // namespace combat::test
+}  // namespace combattest

@@ -16,7 +16,7 @@ namespace ui {
 class Form;
 }
 
-namespace combat::test {
+namespace combattest {
 
 // GetAsyncKeyState with bit 15 set: the key is down.
 constexpr int16_t kKeyDown = INT16_MIN;
@@ -46,7 +46,7 @@ struct CombatWorld {
   // The explosion sheets are big; only the tests that look at explosions paint them.
   void PaintBlastSheets();
 
-  // Sound plays of one effect (0 start ... 10 item) recorded since the last ClearSounds.
+  // Sound plays of one effect (drawing::kSeStart ...) recorded since the last ClearSounds.
   int32_t Plays(int32_t effect) const;
   void ClearSounds() { services.ClearSoundCommands(); }
 
@@ -55,7 +55,8 @@ struct CombatWorld {
   // Whether any pixel of the rectangle differs from black.
   bool AnyDrawn(int32_t left, int32_t top, int32_t right, int32_t bottom) const;
 
-  // Steps 2 and 8 to 12 of a frame in their order, then the frame counter advances.
+  // One frame's steps as the frame loop runs them, then the frame counter advances. The stage
+  // script sends its first enemies at frame 300.
   void RunFrame();
 
   ScriptedServices services;
@@ -63,4 +64,4 @@ struct CombatWorld {
   ui::Form* u1 = nullptr;
 };
 
-}  // namespace combat::test
+}  // namespace combattest

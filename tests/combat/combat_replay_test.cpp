@@ -13,8 +13,9 @@
 #include "runner/key_script.h"
 #include "support/sound_plays.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 int32_t Plays(runner::GameRunner& r, int32_t effect) {
   return testsupport::CountPlays(r.Services(), effect);
@@ -149,4 +150,3 @@ TEST(CombatReplay, TwoItemsInOneFrameOneItemSound) {
 }
 
 }  // namespace
-}  // namespace combat

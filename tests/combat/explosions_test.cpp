@@ -5,8 +5,9 @@
 #include "combat/combat_fixture.h"
 #include "combat/items.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 class ExplosionsTest : public ::testing::Test {
  protected:
@@ -20,7 +21,7 @@ class ExplosionsTest : public ::testing::Test {
     return n;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -56,7 +57,7 @@ TEST_F(ExplosionsTest, EachKindShowsItsFramesThreeGameFramesEachThenEnds) {
       ASSERT_TRUE(c.ExplosionOn[0]) << frame;
       world.ClearBackBuffer();
       UpdateExplosions(g);
-      const gdi::ColorRef shown = test::BlastFrameColour(k.kind, frame / 3);
+      const gdi::ColorRef shown = combattest::BlastFrameColour(k.kind, frame / 3);
       EXPECT_EQ(world.Pixel(300, 200), shown) << frame;
       EXPECT_EQ(world.Pixel(300 - half, 200 - half), shown) << frame;
       EXPECT_EQ(world.Pixel(300 + half - 1, 200 + half - 1), shown) << frame;
@@ -100,7 +101,7 @@ TEST_F(ExplosionsTest, FullPoolStartsNothing) {
 TEST_F(ExplosionsTest, SpawnedThisFrameIsDrawnThisFrameWithFrameZero) {
   SpawnExplosion(g, 100, 100, 4, 1000);
   UpdateExplosions(g);
-  EXPECT_EQ(world.Pixel(100, 100), test::BlastFrameColour(4, 0));
+  EXPECT_EQ(world.Pixel(100, 100), combattest::BlastFrameColour(4, 0));
   EXPECT_EQ(c.Explosions[0].Tick, 1);
 }
 
@@ -153,4 +154,3 @@ TEST_F(ExplosionsTest, DrawTimesChanceBelowOneDropsAnItem) {
 }
 
 }  // namespace
-}  // namespace combat

@@ -6,8 +6,9 @@
 
 #include "combat/combat_fixture.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 struct DirectionCase {
   float a;
@@ -146,7 +147,7 @@ TEST(LaserHit, BeamAgainstCircleAt100_100Radius10) {
 }
 
 TEST(IsOnScreen, InclusiveBoundsWithoutRounding) {
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   const game::Game& g = world.g;
   ASSERT_EQ(g.shell.PlayWidth, 640);
   ASSERT_EQ(g.shell.PlayHeight, 480);
@@ -164,4 +165,3 @@ TEST(IsOnScreen, InclusiveBoundsWithoutRounding) {
 }
 
 }  // namespace
-}  // namespace combat

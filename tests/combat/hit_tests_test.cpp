@@ -4,9 +4,11 @@
 
 #include "combat/combat_fixture.h"
 #include "drawing/sound_effects.h"
+#include "support/sound_plays.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
 
 class PlayerWeaponHitTest : public ::testing::Test {
  protected:
@@ -26,7 +28,7 @@ class PlayerWeaponHitTest : public ::testing::Test {
     c.Weapons[2].ShotCount += 1;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -116,7 +118,7 @@ class PlayerHitTestTest : public ::testing::Test {
     return n;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
 };
 
@@ -153,4 +155,3 @@ TEST_F(PlayerHitTestTest, PositionRoundedHalfToEvenBeforeTheTest) {
 }
 
 }  // namespace
-}  // namespace combat

@@ -8,9 +8,12 @@
 #include "combat/explosions.h"
 #include "drawing/sound_effects.h"
 #include "platform/ui/controls.h"
+#include "support/sound_plays.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
+using drawing::kSePu;
 
 class ItemsTest : public ::testing::Test {
  protected:
@@ -37,7 +40,7 @@ class ItemsTest : public ::testing::Test {
     c.ItemCount += 1;
   }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -65,9 +68,9 @@ TEST_F(ItemsTest, SwaysRoundedDownAndFalls) {
 TEST_F(ItemsTest, DrawnFromItsCellCentredOnItsPlace) {
   Place(2, 300, 200, 2);
   UpdateItems(g);
-  EXPECT_EQ(world.Pixel(300, 202), test::ItemCellColour(2));
-  EXPECT_EQ(world.Pixel(282, 184), test::ItemCellColour(2));
-  EXPECT_EQ(world.Pixel(317, 219), test::ItemCellColour(2));
+  EXPECT_EQ(world.Pixel(300, 202), combattest::ItemCellColour(2));
+  EXPECT_EQ(world.Pixel(282, 184), combattest::ItemCellColour(2));
+  EXPECT_EQ(world.Pixel(317, 219), combattest::ItemCellColour(2));
   EXPECT_EQ(world.Pixel(318, 202), 0u);
 }
 
@@ -79,7 +82,7 @@ TEST_F(ItemsTest, LeavesBelowTheBottomAfterItsLastDraw) {
   UpdateItems(g);  // 497
   EXPECT_FALSE(c.ItemOn[0]);
   EXPECT_EQ(c.ItemCount, 0);
-  EXPECT_EQ(world.Pixel(100, 479), test::ItemCellColour(0));
+  EXPECT_EQ(world.Pixel(100, 479), combattest::ItemCellColour(0));
 }
 
 TEST_F(ItemsTest, CollectedInTheFrameItLeavesCountsOffOnce) {
@@ -236,4 +239,3 @@ TEST_F(ItemsTest, DroppedItemFallsOntoTheShipAndIsCollected) {
 }
 
 }  // namespace
-}  // namespace combat

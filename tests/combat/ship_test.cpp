@@ -9,15 +9,17 @@
 #include "drawing/sound_effects.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
+#include "support/sound_plays.h"
 
-namespace combat {
 namespace {
 
-using test::kKeyDown;
+using namespace combat;
+
+using combattest::kKeyDown;
 
 class ShipTest : public ::testing::Test {
  protected:
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -73,7 +75,7 @@ TEST_F(ShipTest, MovesInsideTheMarginsAndPicksTheCellFromTheMovesMade) {
     EXPECT_EQ(c.PlayerX, m.endX);
     EXPECT_EQ(c.PlayerY, m.endY);
     // The 32 x 32 cell is drawn centred on the ship (corners clipped to the back buffer).
-    const gdi::ColorRef colour = test::PlayerCellColour(m.cell);
+    const gdi::ColorRef colour = combattest::PlayerCellColour(m.cell);
     EXPECT_EQ(world.Pixel(m.endX, m.endY), colour);
     EXPECT_EQ(world.Pixel(std::max(m.endX - 16, 0), std::max(m.endY - 16, 0)), colour);
     EXPECT_EQ(world.Pixel(std::min(m.endX + 15, 639), std::min(m.endY + 15, 479)), colour);
@@ -107,7 +109,7 @@ TEST_F(ShipTest, EveryKeyIsPolledEveryFrameInItsOrder) {
 }
 
 TEST_F(ShipTest, AKeyPressedSinceTheLastQueryButUpDoesNotMove) {
-  world.services.states[platform::kVkLeft] = test::kKeyTapped;
+  world.services.states[platform::kVkLeft] = combattest::kKeyTapped;
   UpdatePlayerShip(g);
   EXPECT_EQ(c.PlayerX, 320);
 }
@@ -140,7 +142,7 @@ TEST_F(ShipTest, EscPressedEarlierButUpDoesNotQuit) {
   bool queried = false;
   world.u1->OnQueryUnload = [&](bool&) { queried = true; };
   world.u1->Load();
-  world.services.states[platform::kVkEscape] = test::kKeyTapped;
+  world.services.states[platform::kVkEscape] = combattest::kKeyTapped;
   UpdatePlayerShip(g);
   EXPECT_FALSE(queried);
 }
@@ -181,4 +183,3 @@ TEST_F(ShipTest, XHeldSinceBeforeTheGameDoesNotSwitchUntilReleased) {
 }
 
 }  // namespace
-}  // namespace combat

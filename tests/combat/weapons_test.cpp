@@ -7,9 +7,14 @@
 #include "combat/combat_fixture.h"
 #include "combat/hit_tests.h"
 #include "drawing/sound_effects.h"
+#include "support/sound_plays.h"
 
-namespace combat {
 namespace {
+
+using namespace combat;
+using drawing::kSeBab;
+using drawing::kSeGat;
+using drawing::kSeLas;
 
 class WeaponsTest : public ::testing::Test {
  protected:
@@ -22,7 +27,7 @@ class WeaponsTest : public ::testing::Test {
   }
   void Frame() { world.RunFrame(); }
 
-  test::CombatWorld world;
+  combattest::CombatWorld world;
   game::Game& g = world.g;
   CombatState& c = world.g.combat;
 };
@@ -66,7 +71,7 @@ TEST_F(WeaponsTest, ZHeldFromFrameThreeFiresAtThreeEightSixteenAndTwentyFour) {
 }
 
 TEST_F(WeaponsTest, AnyNonzeroZStateFires) {
-  world.services.states[platform::kVkZ] = test::kKeyTapped;
+  world.services.states[platform::kVkZ] = combattest::kKeyTapped;
   FireWeapon(g);
   EXPECT_EQ(world.Plays(drawing::kSeGat), 1);
   EXPECT_TRUE(c.GatlingLock);
@@ -436,4 +441,3 @@ TEST_F(WeaponsTest, ZHeldWhileTheShipIsDestroyedFiresFromTheWreck) {
 }
 
 }  // namespace
-}  // namespace combat

@@ -17,7 +17,7 @@ int RunGenerator(const std::filesystem::path& target) {
 }
 
 TEST(FirstScorePictureTest, IsWrittenWhenMissingAndLoadsAsAnEmptyHallOfFame) {
-  hof_test::ScoreFixture f;
+  halloffametest::ScoreFixture f;
   const auto path = f.dir.Path() / "bmp" / "tokuten.bmp";
   ASSERT_EQ(RunGenerator(path), 0);
   f.g.drawing.BmpDir = (f.dir.Path() / "bmp").string() + "/";
@@ -27,13 +27,13 @@ TEST(FirstScorePictureTest, IsWrittenWhenMissingAndLoadsAsAnEmptyHallOfFame) {
 }
 
 TEST(FirstScorePictureTest, NeverOverwritesAPlayersHallOfFame) {
-  hof_test::ScoreFixture f;
-  ASSERT_EQ(RunGenerator(f.dir.ScorePicture()), 0);
+  halloffametest::ScoreFixture f;
+  ASSERT_EQ(RunGenerator(f.ScorePicture()), 0);
   f.g.hallOfFame.ScoreData = {"31400", "Aoi", "", ""};
   ASSERT_TRUE(halloffame::SaveScoreFile(f.g));
-  const auto saved = hof_test::ReadFile(f.dir.ScorePicture());
-  ASSERT_EQ(RunGenerator(f.dir.ScorePicture()), 0);
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), saved);
+  const auto saved = testsupport::ReadFile(f.ScorePicture());
+  ASSERT_EQ(RunGenerator(f.ScorePicture()), 0);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), saved);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ size_t EntriesIn(const fs::path& folder) {
 }
 
 // Saves one table after another until it is killed.
-[[noreturn]] void SaveForEver(hof_test::ScoreFixture& f, pid_t parent) {
+[[noreturn]] void SaveForEver(halloffametest::ScoreFixture& f, pid_t parent) {
   ::prctl(PR_SET_PDEATHSIG, SIGKILL);
   for (uint32_t i = 0; ::getppid() == parent; ++i) {
     f.services.tick = i;
@@ -37,9 +37,9 @@ size_t EntriesIn(const fs::path& folder) {
 }
 
 TEST(KilledSaveTest, ThePictureAlwaysLoadsAndNoCopyOutlivesTheNextSave) {
-  hof_test::ScoreFixture f;
-  hof_test::WriteFile(f.dir.ScorePicture(),
-                      hof_test::EncodeBmp(hof_test::MakePicture(240, 240, 9), 24));
+  halloffametest::ScoreFixture f;
+  testsupport::WriteFile(f.ScorePicture(),
+                         halloffametest::EncodeBmp(halloffametest::MakePicture(240, 240, 9), 24));
   f.g.hallOfFame.ScoreData = {"1", "first", "", ""};
   // How long a save takes here, so that the kills below fall on every moment of one.
   const auto start = std::chrono::steady_clock::now();

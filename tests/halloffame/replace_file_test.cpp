@@ -66,7 +66,7 @@ class LinkedPictureTest : public testing::TestWithParam<LinkCase> {};
 
 TEST_P(LinkedPictureTest, TheLinkStaysAndTheFileItNamesTakesTheNewBytes) {
   const LinkCase& c = GetParam();
-  hof_test::TempBmpDir root;
+  testsupport::TempFolder root{"quillon-hof-"};
   const fs::path bmp = root.Path() / "bmp";
   const fs::path store = root.Path() / "store";
   fs::create_directories(bmp);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Links, LinkedPictureTest,
                          });
 
 TEST(ReplaceFileTest, ALinkToNothingMakesTheFileItNames) {
-  hof_test::TempBmpDir root;
+  testsupport::TempFolder root{"quillon-hof-"};
   const fs::path picture = root.Path() / "tokuten.bmp";
   fs::create_symlink("kept/elsewhere.bmp", picture);
   fs::create_directories(root.Path() / "kept");
@@ -117,7 +117,7 @@ TEST(ReplaceFileTest, ALinkToNothingMakesTheFileItNames) {
 }
 
 TEST(ReplaceFileTest, AFileOfSeveralNamesIsWrittenInPlaceSoThatEveryNameHasTheNewBytes) {
-  hof_test::TempBmpDir root;
+  testsupport::TempFolder root{"quillon-hof-"};
   const fs::path picture = root.Path() / "tokuten.bmp";
   const fs::path other = root.Path() / "backup.bmp";
   Write(picture, std::string(1000, 'o'));  // longer than the new bytes: cut to them
@@ -133,7 +133,7 @@ TEST(ReplaceFileTest, AFileOfSeveralNamesIsWrittenInPlaceSoThatEveryNameHasTheNe
 }
 
 TEST(ReplaceFileTest, ANewFileTakesTheModeTheUmaskGives) {
-  hof_test::TempBmpDir root;
+  testsupport::TempFolder root{"quillon-hof-"};
   const fs::path picture = root.Path() / "tokuten.bmp";
   const mode_t mask = ::umask(027);
   std::string why;
@@ -157,7 +157,7 @@ TEST(ReplaceFileTest, WhatIsNoPlainFileOrIsMarkedReadOnlyIsRefusedAndSaysWhy) {
       {"a picture no one may write", false, 0000, "marked read-only"},
   };
   for (const Case& c : cases) {
-    hof_test::TempBmpDir root;
+    testsupport::TempFolder root{"quillon-hof-"};
     const fs::path picture = root.Path() / "tokuten.bmp";
     if (c.folder) {
       fs::create_directory(picture);
@@ -177,7 +177,7 @@ TEST(ReplaceFileTest, WhatIsNoPlainFileOrIsMarkedReadOnlyIsRefusedAndSaysWhy) {
 }
 
 TEST(ReplaceFileTest, CopiesLeftByKilledSavesGoAndEverythingElseStays) {
-  hof_test::TempBmpDir root;
+  testsupport::TempFolder root{"quillon-hof-"};
   const fs::path& folder = root.Path();
   Write(folder / "tokuten.bmp", "old");
   const std::vector<std::string> leftovers = {"tokuten.bmp.A1b2C3", "tokuten.bmp.zzzzzz",

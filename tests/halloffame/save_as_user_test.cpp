@@ -63,10 +63,10 @@ std::vector<std::string> Names(const fs::path& folder) {
 }
 
 // A bitmap folder holding a score picture with the old table, saved by the game.
-struct OldPicture : hof_test::ScoreFixture {
+struct OldPicture : halloffametest::ScoreFixture {
   OldPicture() {
-    hof_test::WriteFile(dir.ScorePicture(),
-                        hof_test::EncodeBmp(hof_test::MakePicture(240, 240, 31), 24));
+    testsupport::WriteFile(
+        ScorePicture(), halloffametest::EncodeBmp(halloffametest::MakePicture(240, 240, 31), 24));
     g.hallOfFame.ScoreData = kOldTable;
     EXPECT_TRUE(halloffame::SaveScoreFile(g));
   }
@@ -112,7 +112,7 @@ TEST_P(SaveAsUserTest, SavesWhereThePictureMayBeWrittenAndKeepsItsOwnerAndMode) 
     GTEST_SKIP() << "only the superuser can give the folder or the picture to another user";
   }
   OldPicture f;
-  const fs::path picture = f.dir.ScorePicture();
+  const fs::path picture = f.ScorePicture();
   Give(picture, c.fileOwner, user, c.fileMode);
   Give(f.dir.Path(), c.folderOwner, user, c.folderMode);
   const FileState before = StateOf(picture);
@@ -167,7 +167,7 @@ TEST(SaveAsUserTest, TheSuperusersSaveLeavesThePictureToItsOwner) {
   if (!testsupport::FindOrdinaryUser(user, whyNot)) GTEST_SKIP() << whyNot;
   if (!user.switched) GTEST_SKIP() << "only the superuser's save could give the picture away";
   OldPicture f;
-  const fs::path picture = f.dir.ScorePicture();
+  const fs::path picture = f.ScorePicture();
   Give(picture, Owner::kUser, user, 0640);
   Give(f.dir.Path(), Owner::kUser, user, 0755);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using hof_test::ScoreFixture;
+using halloffametest::ScoreFixture;
 
 TEST(BitsTest, BitsToByteReadsUpToEightBitsMostSignificantFirst) {
   const std::pair<const char*, int32_t> cases[] = {

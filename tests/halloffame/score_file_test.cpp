@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using halloffame::ScoreLengthOffset;
 using halloffame::ScoreMarker;
-using hof_test::TestPicture;
+using halloffametest::TestPicture;
 
 constexpr char kHex[] = "0123456789ABCDEF";
 
@@ -53,12 +53,14 @@ uint32_t BitsPixel(const std::string& bits, bool complement) {
 }
 
 // A fixture with a picture of random colours in place and a table to save.
-struct SavedPicture : hof_test::ScoreFixture {
+struct SavedPicture : halloffametest::ScoreFixture {
   SavedPicture() {
-    background = hof_test::MakePicture(240, 240, 77);
-    hof_test::WriteFile(dir.ScorePicture(), hof_test::EncodeBmp(background, 24));
+    background = halloffametest::MakePicture(240, 240, 77);
+    testsupport::WriteFile(ScorePicture(), halloffametest::EncodeBmp(background, 24));
   }
-  TestPicture File() const { return hof_test::DecodeBmp24(hof_test::ReadFile(dir.ScorePicture())); }
+  TestPicture File() const {
+    return halloffametest::DecodeBmp24(testsupport::ReadFile(ScorePicture()));
+  }
   // The code table as the picture itself holds it.
   static std::array<std::string, 16> CodeTable(TestPicture& p) {
     std::string bits;
@@ -82,7 +84,7 @@ struct SavedPicture : hof_test::ScoreFixture {
   void SetFilePixel(int32_t x, int32_t y, uint32_t colour) {
     TestPicture p = File();
     p.At(x, y) = colour;
-    hof_test::WriteFile(dir.ScorePicture(), hof_test::EncodeBmp(p, 24));
+    testsupport::WriteFile(ScorePicture(), halloffametest::EncodeBmp(p, 24));
   }
   TestPicture background;
 };
@@ -193,11 +195,11 @@ TEST(ScoreFileTest, CapacityBorder) {
   EXPECT_EQ(f.g.hallOfFame.ScoreData, table);
 
   // One character more would reach the last pixel: the save refuses and the file stays.
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
+  const auto before = testsupport::ReadFile(f.ScorePicture());
   f.g.hallOfFame.ScoreData = {"0", std::string(longest - 3, 'n'), "", ""};
   EXPECT_FALSE(halloffame::ScoreTableFits("0," + std::string(longest - 3, 'n') + ",,"));
   EXPECT_FALSE(halloffame::SaveScoreFile(f.g));
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before);
 }
 
 TEST(ScoreFileTest, LengthCodesReachingTheAreasLastPixelFailToLoad) {
@@ -223,7 +225,7 @@ TEST(ScoreFileTest, PureWhiteDataPixelEndsTheDataEarly) {
 TEST(ScoreFileTest, DamagedPicturesFailToLoad) {
   SavedPicture f;
   ASSERT_TRUE(f.SaveAndLoad({"500", "A", "B", "C"}));
-  const auto good = hof_test::ReadFile(f.dir.ScorePicture());
+  const auto good = testsupport::ReadFile(f.ScorePicture());
   struct Damage {
     const char* what;
     int32_t x;
@@ -238,11 +240,11 @@ TEST(ScoreFileTest, DamagedPicturesFailToLoad) {
       {"no white end pixel left", 1, 4, 0x123456},  // 9 characters: 3 data pixels
   };
   for (const Damage& d : damages) {
-    hof_test::WriteFile(f.dir.ScorePicture(), good);
+    testsupport::WriteFile(f.ScorePicture(), good);
     f.SetFilePixel(d.x, d.y, d.colour);
     EXPECT_FALSE(halloffame::LoadScoreFile(f.g)) << d.what;
   }
-  hof_test::WriteFile(f.dir.ScorePicture(), good);
+  testsupport::WriteFile(f.ScorePicture(), good);
   EXPECT_TRUE(halloffame::LoadScoreFile(f.g));
 }
 
@@ -307,20 +309,20 @@ TEST(ScoreFileTest, DataStreamLongerThanItsTextFails) {
 
 TEST(ScoreFileTest, SaveWithoutAReadablePictureLeavesTheFolderAlone) {
   SavedPicture f;
-  hof_test::WriteFile(f.dir.ScorePicture(),
-                      hof_test::EncodeBmp(hof_test::MakePicture(239, 240, 5), 24));
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
+  testsupport::WriteFile(f.ScorePicture(),
+                         halloffametest::EncodeBmp(halloffametest::MakePicture(239, 240, 5), 24));
+  const auto before = testsupport::ReadFile(f.ScorePicture());
   EXPECT_FALSE(halloffame::SaveScoreFile(f.g));
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before);
 }
 
 TEST(ScoreFileTest, ReadOnlyPictureIsLeftAsItWasAndNoTemporaryFileStays) {
   SavedPicture f;
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
-  fs::permissions(f.dir.ScorePicture(), fs::perms::owner_read | fs::perms::group_read);
+  const auto before = testsupport::ReadFile(f.ScorePicture());
+  fs::permissions(f.ScorePicture(), fs::perms::owner_read | fs::perms::group_read);
   f.g.hallOfFame.ScoreData = {"10", "a", "b", "c"};
   EXPECT_FALSE(halloffame::SaveScoreFile(f.g));
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), 1);
 }
 
@@ -347,16 +349,17 @@ TEST(ScoreFileTest, ASaveThatCannotBeMadeSaysWhyInOneLineAndLeavesTheOldPicture)
   const auto longName = std::string(static_cast<size_t>(halloffame::kLargestStorableLength), 'n');
   const Case cases[] = {
       {"a read-only picture",
-       [](SavedPicture& f) { fs::permissions(f.dir.ScorePicture(), fs::perms::owner_read); },
+       [](SavedPicture& f) { fs::permissions(f.ScorePicture(), fs::perms::owner_read); },
        "read-only"},
       {"a table past the picture's capacity",
        [&longName](SavedPicture& f) { f.g.hallOfFame.ScoreData[1] = longName; }, "too long"},
-      {"a picture removed during the run",
-       [](SavedPicture& f) { fs::remove(f.dir.ScorePicture()); }, "can no longer be read"},
+      {"a picture removed during the run", [](SavedPicture& f) { fs::remove(f.ScorePicture()); },
+       "can no longer be read"},
       {"a picture of another size put in its place",
        [](SavedPicture& f) {
-         hof_test::WriteFile(f.dir.ScorePicture(),
-                             hof_test::EncodeBmp(hof_test::MakePicture(239, 240, 5), 24));
+         testsupport::WriteFile(
+             f.ScorePicture(),
+             halloffametest::EncodeBmp(halloffametest::MakePicture(239, 240, 5), 24));
        },
        "can no longer be read"},
   };
@@ -364,13 +367,13 @@ TEST(ScoreFileTest, ASaveThatCannotBeMadeSaysWhyInOneLineAndLeavesTheOldPicture)
     SavedPicture f;
     ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
     c.spoil(f);
-    const bool existed = fs::exists(f.dir.ScorePicture());
-    const auto before = existed ? hof_test::ReadFile(f.dir.ScorePicture()) : std::vector<uint8_t>{};
+    const bool existed = fs::exists(f.ScorePicture());
+    const auto before = existed ? testsupport::ReadFile(f.ScorePicture()) : std::vector<uint8_t>{};
     const std::string said = StderrOf([&f] { EXPECT_FALSE(halloffame::SaveScoreFile(f.g)); });
     ExpectOneLine(said, "the hall of fame was not saved: ", c.why);
-    EXPECT_EQ(fs::exists(f.dir.ScorePicture()), existed) << c.what;
+    EXPECT_EQ(fs::exists(f.ScorePicture()), existed) << c.what;
     if (existed) {
-      EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before) << c.what;
+      EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before) << c.what;
     }
     EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()),
               existed ? 1 : 0)
@@ -389,8 +392,8 @@ TEST(ScoreFileTest, ASaveThatWasMadeSaysNothing) {
 TEST(ScoreFileTest, ADiskThatTakesTooFewBytesLeavesTheOldPictureAndNoCopy) {
   SavedPicture f;
   ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
-  hof_test::TempBmpDir elsewhere;
+  const auto before = testsupport::ReadFile(f.ScorePicture());
+  testsupport::TempFolder elsewhere{"quillon-hof-"};
   const fs::path said = elsewhere.Path() / "stderr.txt";
   f.g.hallOfFame.ScoreData = {"20", "x", "y", "z"};
   const pid_t child = ::fork();
@@ -407,15 +410,15 @@ TEST(ScoreFileTest, ADiskThatTakesTooFewBytesLeavesTheOldPictureAndNoCopy) {
   ASSERT_EQ(::waitpid(child, &status, 0), child);
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  const auto text = hof_test::ReadFile(said);
+  const auto text = testsupport::ReadFile(said);
   ExpectOneLine(std::string(text.begin(), text.end()),
                 "the hall of fame was not saved: ", std::strerror(EFBIG));
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(f.dir.Path()), fs::directory_iterator()), 1);
 }
 
 // Services whose file test fails in a way the score code does not expect.
-class FailingServices : public hof_test::ClockServices {
+class FailingServices : public halloffametest::ClockServices {
  public:
   bool FileExists(const std::string&) override {
     throw std::runtime_error("the file system went away");
@@ -425,7 +428,7 @@ class FailingServices : public hof_test::ClockServices {
 TEST(ScoreFileTest, AFailureThatWasNotExpectedIsSaidAndTheCallGoesOn) {
   SavedPicture f;
   ASSERT_TRUE(f.SaveAndLoad({"10", "a", "b", "c"}));
-  const auto before = hof_test::ReadFile(f.dir.ScorePicture());
+  const auto before = testsupport::ReadFile(f.ScorePicture());
   FailingServices failing;
   game::Game g(failing);
   g.drawing.BmpDir = f.dir.Folder();
@@ -433,20 +436,20 @@ TEST(ScoreFileTest, AFailureThatWasNotExpectedIsSaidAndTheCallGoesOn) {
   ExpectOneLine(said, "the hall of fame was not saved: ", "the file system went away");
   said = StderrOf([&g] { EXPECT_FALSE(halloffame::LoadScoreFile(g)); });
   ExpectOneLine(said, "the hall of fame could not be read: ", "the file system went away");
-  EXPECT_EQ(hof_test::ReadFile(f.dir.ScorePicture()), before);
+  EXPECT_EQ(testsupport::ReadFile(f.ScorePicture()), before);
 }
 
 TEST(ScoreFileTest, ReplacedFileKeepsItsPermissionsAndIsExactlyTheNewPicture) {
   SavedPicture f;
   // A longer old file: the new picture replaces it whole.
-  auto longer = hof_test::EncodeBmp(f.background, 24);
+  auto longer = halloffametest::EncodeBmp(f.background, 24);
   longer.resize(longer.size() + 1000, 0xAB);
-  hof_test::WriteFile(f.dir.ScorePicture(), longer);
-  fs::permissions(f.dir.ScorePicture(),
+  testsupport::WriteFile(f.ScorePicture(), longer);
+  fs::permissions(f.ScorePicture(),
                   fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
   ASSERT_TRUE(f.SaveAndLoad({"3", "", "", ""}));
-  EXPECT_EQ(fs::file_size(f.dir.ScorePicture()), 14u + 40u + 240u * 720u);
-  EXPECT_EQ(fs::status(f.dir.ScorePicture()).permissions(),
+  EXPECT_EQ(fs::file_size(f.ScorePicture()), 14u + 40u + 240u * 720u);
+  EXPECT_EQ(fs::status(f.ScorePicture()).permissions(),
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 }
 

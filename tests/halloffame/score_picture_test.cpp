@@ -11,10 +11,10 @@ namespace {
 
 using halloffame::CellKind;
 using halloffame::PixelCell;
-using hof_test::EncodeBmp;
-using hof_test::MakePicture;
-using hof_test::ScoreFixture;
-using hof_test::WriteFile;
+using halloffametest::EncodeBmp;
+using halloffametest::MakePicture;
+using halloffametest::ScoreFixture;
+using testsupport::WriteFile;
 
 constexpr const char* kUnsupported = "このファイルには対応していません";
 constexpr const char* kUnreadable =
@@ -40,8 +40,8 @@ class WrongSizeTest : public testing::TestWithParam<SizeCase> {};
 TEST_P(WrongSizeTest, IsRefusedWithTheMeasuredSize) {
   ScoreFixture f;
   const auto [width, height] = GetParam();
-  WriteFile(f.dir.ScorePicture(), EncodeBmp(MakePicture(width, height, 1), 24));
-  const auto info = halloffame::GetBitmapSize(f.g, f.dir.ScorePicture().string());
+  WriteFile(f.ScorePicture(), EncodeBmp(MakePicture(width, height, 1), 24));
+  const auto info = halloffame::GetBitmapSize(f.g, f.ScorePicture().string());
   EXPECT_EQ(info.ErrorText, kUnsupported);
   EXPECT_EQ(info.Width, width);
   EXPECT_EQ(info.Height, height);
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, WrongSizeTest,
 
 TEST(ScorePictureTest, FileThatIsNotAPictureGetsTheTwoLineText) {
   ScoreFixture f;
-  WriteFile(f.dir.ScorePicture(), {'B', 'M', 'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
-  const auto info = halloffame::GetBitmapSize(f.g, f.dir.ScorePicture().string());
+  WriteFile(f.ScorePicture(), {'B', 'M', 'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c'});
+  const auto info = halloffame::GetBitmapSize(f.g, f.ScorePicture().string());
   EXPECT_EQ(info.ErrorText, kUnreadable);
   EXPECT_EQ(info.Width, 0);
   EXPECT_EQ(info.Height, 0);
@@ -72,8 +72,8 @@ TEST(ScorePictureTest, HugePictureIsMeasuredFromItsHeaderWithoutLoadingIt) {
   };
   put32(18, 30000);
   put32(22, 20000);
-  WriteFile(f.dir.ScorePicture(), bytes);
-  const auto info = halloffame::GetBitmapSize(f.g, f.dir.ScorePicture().string());
+  WriteFile(f.ScorePicture(), bytes);
+  const auto info = halloffame::GetBitmapSize(f.g, f.ScorePicture().string());
   EXPECT_EQ(info.ErrorText, kUnsupported);
   // 793,750 and 529,167 HIMETRIC, times 0.0378: the rule is exact only near 240.
   EXPECT_EQ(info.Width, 30004);
@@ -85,8 +85,8 @@ TEST(ScorePictureTest, HimetricOfTheSizesAroundTheBorderRoundsAsTheTestExpects) 
   int64_t w = 0;
   int64_t h = 0;
   ScoreFixture f;
-  WriteFile(f.dir.ScorePicture(), EncodeBmp(MakePicture(240, 239, 2), 24));
-  ASSERT_TRUE(halloffame::MeasurePictureHimetric(f.dir.ScorePicture().string(), w, h));
+  WriteFile(f.ScorePicture(), EncodeBmp(MakePicture(240, 239, 2), 24));
+  ASSERT_TRUE(halloffame::MeasurePictureHimetric(f.ScorePicture().string(), w, h));
   EXPECT_EQ(w, 6350);
   EXPECT_EQ(h, 6324);
 }
@@ -100,7 +100,7 @@ TEST_P(AnyDepthTest, PixelsEnterTheGridAsFull24BitColours) {
     for (uint32_t& pixel : picture.pixels)
       pixel = (0x010203u * (pixel % 200u) + 0x00400000u) & 0xFFFFFFu;
   }
-  WriteFile(f.dir.ScorePicture(), EncodeBmp(picture, GetParam()));
+  WriteFile(f.ScorePicture(), EncodeBmp(picture, GetParam()));
   ASSERT_TRUE(halloffame::ReadScoreBitmap(f.g));
   EXPECT_EQ(f.g.hallOfFame.GridWidth, 240);
   EXPECT_EQ(f.g.hallOfFame.GridHeight, 240);
@@ -123,7 +123,7 @@ TEST(ScorePictureTest, CellsMapToTheCornersOfThePicture) {
   auto picture = MakePicture(240, 240, 4);
   picture.At(239, 0) = 0x112233;  // top-right
   picture.At(0, 239) = 0x445566;  // bottom-left
-  WriteFile(f.dir.ScorePicture(), EncodeBmp(picture, 24));
+  WriteFile(f.ScorePicture(), EncodeBmp(picture, 24));
   ASSERT_TRUE(halloffame::ReadScoreBitmap(f.g));
   EXPECT_EQ(f.g.hallOfFame.PixelGrid.At(1, 240), PixelCell::Of(0x112233));
   EXPECT_EQ(f.g.hallOfFame.PixelGrid.At(240, 1), PixelCell::Of(0x445566));
@@ -145,7 +145,7 @@ TEST(ScorePictureTest, WrittenFileHasTheExactLayoutAndReadsBackToThePaintedColou
   hof.PixelGrid(30, 40) = PixelCell{};           // pixel (39, 29): black
   ASSERT_TRUE(halloffame::WriteScoreBitmap(f.g));
 
-  const auto bytes = hof_test::ReadFile(f.dir.ScorePicture());
+  const auto bytes = testsupport::ReadFile(f.ScorePicture());
   ASSERT_EQ(bytes.size(), 14u + 40u + 240u * 720u);
   EXPECT_EQ(bytes[0], 'B');
   EXPECT_EQ(bytes[1], 'M');
@@ -167,7 +167,7 @@ TEST(ScorePictureTest, WrittenFileHasTheExactLayoutAndReadsBackToThePaintedColou
   auto expected = colours;
   expected.At(19, 9) = 0xFFFFFF;
   expected.At(39, 29) = 0;
-  EXPECT_EQ(hof_test::DecodeBmp24(bytes).pixels, expected.pixels);
+  EXPECT_EQ(halloffametest::DecodeBmp24(bytes).pixels, expected.pixels);
 
   ASSERT_TRUE(halloffame::ReadScoreBitmap(f.g));
   for (int32_t y = 0; y < 240; ++y) {

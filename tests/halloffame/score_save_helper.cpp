@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: score_save_helper BMPDIR SCORE NAME1 NAME2 NAME3\n");
     return 2;
   }
-  hof_test::ClockServices services;
+  halloffametest::ClockServices services;
   game::Game g(services);
   g.drawing.BmpDir = argv[1];
   g.hallOfFame.ScoreData = {argv[2], argv[3], argv[4], argv[5]};

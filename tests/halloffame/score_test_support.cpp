@@ -1,15 +1,12 @@
 #include "halloffame/score_test_support.h"
 
-#include <unistd.h>
-
-#include <fstream>
 #include <map>
 #include <random>
 #include <stdexcept>
 
 #include "platform/bmp/bmp_bytes.h"
 
-namespace hof_test {
+namespace halloffametest {
 
 namespace {
 
@@ -56,15 +53,6 @@ std::vector<uint8_t> EncodeBmp(const TestPicture& picture, int32_t bitsPerPixel)
   });
 }
 
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-  if (!bmpbytes::WriteBytes(path, bytes)) throw std::runtime_error("cannot write " + path.string());
-}
-
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 TestPicture DecodeBmp24(const std::vector<uint8_t>& bytes) {
   TestPicture picture;
   picture.width = static_cast<int32_t>(Get32(bytes, 18));
@@ -84,17 +72,4 @@ TestPicture DecodeBmp24(const std::vector<uint8_t>& bytes) {
   return picture;
 }
 
-TempBmpDir::TempBmpDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quillon-hof-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-TempBmpDir::~TempBmpDir() {
-  std::error_code ignored;
-  std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                               std::filesystem::perm_options::add, ignored);
-  std::filesystem::remove_all(path_, ignored);
-}
-
-}  // namespace hof_test
+}  // namespace halloffametest

@@ -1,6 +1,6 @@
 #pragma once
 // Small fixtures for the score picture tests: a services stub with a settable clock, a BMP
-// writer for pictures of any size and depth, and a temporary bitmap folder.
+// writer for pictures of any size and depth, and a game whose bitmap folder is a temporary one.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,8 +9,9 @@
 
 #include "game/game.h"
 #include "platform/null_services.h"
+#include "support/temp_folder.h"
 
-namespace hof_test {
+namespace halloffametest {
 
 // Only the clock and the file test are used by the score picture code.
 class ClockServices : public platform::NullServices {
@@ -34,32 +35,16 @@ struct TestPicture {
 TestPicture MakePicture(int32_t width, int32_t height, uint32_t seed);
 // 24 or 32 bits per pixel, or 8 with a palette of the picture's own colours (at most 256).
 std::vector<uint8_t> EncodeBmp(const TestPicture& picture, int32_t bitsPerPixel);
-void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
-std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
 // Decodes a 24-bit bottom-up BMP as written by the game.
 TestPicture DecodeBmp24(const std::vector<uint8_t>& bytes);
-
-// A fresh bitmap folder, removed at the end; the game's BmpDir points at it.
-class TempBmpDir {
- public:
-  TempBmpDir();
-  ~TempBmpDir();
-  TempBmpDir(const TempBmpDir&) = delete;
-  TempBmpDir& operator=(const TempBmpDir&) = delete;
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path ScorePicture() const { return path_ / "tokuten.bmp"; }
-  std::string Folder() const { return path_.string() + "/"; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // A game with its own services, pointed at a temporary bitmap folder.
 struct ScoreFixture {
   ScoreFixture() : g(services) { g.drawing.BmpDir = dir.Folder(); }
+  std::filesystem::path ScorePicture() const { return dir.Path() / "tokuten.bmp"; }
   ClockServices services;
-  TempBmpDir dir;
+  testsupport::TempFolder dir{"quillon-hof-"};
   game::Game g;
 };
 
-}  // namespace hof_test
+}  // namespace halloffametest

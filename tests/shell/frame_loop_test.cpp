@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "game/numbers.h"
-#include "halloffame/score_file.h"
 #include "platform/headless/headless_services.h"
 #include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
@@ -18,14 +16,14 @@
 #include "shell/game_fault.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 runner::RunOptions Options(const AssetCopy& assets, int32_t frames) {
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
+  runner::RunOptions options = shelltest::OptionsFor(assets);
   options.frames = frames;
   return options;
 }
@@ -267,31 +265,14 @@ TEST(FrameLoop, AFailureEndsTheLoopWithOneLineAndEscStillQuitsAndSaves) {
     EXPECT_EQ(ended.exitCode, 0);
   }
   EXPECT_EQ(game.Services().CursorCounter(), 0);
-  platform::HeadlessOptions readerOptions;
-  readerOptions.programFolder = assets.Folder();
-  platform::HeadlessServices readerServices(readerOptions);
-  game::Game reader(readerServices);
-  reader.drawing.BmpDir = assets.Folder() + "bmp/";
-  ASSERT_TRUE(halloffame::LoadScoreFile(reader));
-  EXPECT_EQ(reader.hallOfFame.ScoreData[0], "4321");
+  EXPECT_EQ(shelltest::SavedHighScore(assets), "4321");
 }
-
-// Sound services that break on one command, as no real service does.
-class BreakingServices : public platform::HeadlessServices {
- public:
-  using HeadlessServices::HeadlessServices;
-  uint32_t SendSoundCommand(const std::string& command) override {
-    if (command == breakOn) throw std::runtime_error("the sound service broke");
-    return HeadlessServices::SendSoundCommand(command);
-  }
-  std::string breakOn;
-};
 
 TEST(FrameLoop, AStepOfStartingAGameThatFailsIsSaidAndTheGameStillRuns) {
   AssetCopy assets;
   platform::HeadlessOptions options;
   options.programFolder = assets.Folder();
-  BreakingServices services(options);
+  shelltest::BreakingServices services(options);
   services.breakOn = "Play 0_0 from 0";  // the start sound
   game::Game g(services);
   shell::OpenMainWindow(g);

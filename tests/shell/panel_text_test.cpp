@@ -9,17 +9,16 @@
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 class PanelText : public testing::Test {
  protected:
   void SetUp() override {
-    runner::RunOptions options;
-    options.programFolder = assets.Folder();
-    game = std::make_unique<runner::GameRunner>(options);
+    game = std::make_unique<runner::GameRunner>(shelltest::OptionsFor(assets));
     ASSERT_TRUE(game->Start());
   }
 

@@ -4,24 +4,72 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "drawing/drawing_state.h"
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
 #include "shell/credit_link.h"
-#include "shell/panel_layout.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 runner::RunOptions OptionsAt(const AssetCopy& assets, int32_t dpi) {
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
+  runner::RunOptions options = shelltest::OptionsFor(assets);
   options.dpi = dpi;
   return options;
 }
+
+// The side panel in twips: the controls of a row, each one's distance k of its Left from the
+// window's right edge, and the Top and size they share.
+struct PanelRow {
+  std::vector<const char*> names;
+  std::vector<float> k;
+  float top;
+  float width;
+  float height;
+};
+
+const PanelRow kPanelRows[] = {
+    {{"J1", "J2", "J3", "J4", "J5"}, {3000, 2500, 2000, 1500, 1000}, 210, 480, 510},
+    {{"Cur"}, {3020}, 800, 2520, 700},
+    {{"Label43"}, {2900}, 830, 900, 300},
+    {{"Label40"}, {1500}, 830, 690, 300},
+    {{"LV0"}, {850}, 830, 300, 300},
+    {{"bar0"}, {2960}, 1100, 2400, 270},
+    {{"Label20", "Label21", "Label22", "Label23", "Label24"},
+     {2960, 2480, 2000, 1520, 1040},
+     1100,
+     480,
+     270},
+    {{"Label13"}, {2900}, 1530, 855, 255},
+    {{"Label12"}, {1500}, 1530, 690, 300},
+    {{"LV1"}, {850}, 1530, 300, 300},
+    {{"bar1"}, {2960}, 1800, 2400, 270},
+    {{"Label26", "Label25", "Label27", "Label28", "Label29"},
+     {2960, 2480, 2000, 1520, 1040},
+     1800,
+     480,
+     270},
+    {{"Label18"}, {2900}, 2230, 855, 255},
+    {{"Label17"}, {1500}, 2230, 690, 255},
+    {{"LV2"}, {850}, 2230, 300, 300},
+    {{"bar2"}, {2960}, 2500, 2400, 270},
+    {{"Label31", "Label30", "Label32", "Label33", "Label34"},
+     {2960, 2480, 2000, 1520, 1040},
+     2500,
+     480,
+     270},
+    {{"Label9"}, {2960}, 3000, 1300, 375},
+    {{"Label10"}, {1590}, 3000, 990, 255},
+    {{"Label8"}, {3000}, 3420, 1300, 255},
+    {{"Frame2"}, {1620}, 3270, 1110, 495},
+    {{"Frame3"}, {3000}, 3840, 2500, 1650},
+    {{"Frame1"}, {3000}, 5600, 2500, 4000},
+};
 
 TEST(ScreenLayout, FullHdAtFifteenTwipsPerPixel) {
   AssetCopy assets;
@@ -50,13 +98,17 @@ TEST(ScreenLayout, FullHdAtFifteenTwipsPerPixel) {
   EXPECT_EQ(backBuffer.height, 1080);
 
   // Every panel control sits k twips left of the right edge, at its design top and size.
-  for (const shell::PanelPlace& place : shell::kPanelPlaces) {
-    const ui::Control* control = u1.FindControl(place.name);
-    ASSERT_NE(control, nullptr) << place.name;
-    EXPECT_EQ(u1.Width() - control->Left(), place.k) << place.name;
-    EXPECT_EQ(control->Top(), place.top) << place.name;
-    EXPECT_EQ(control->Width(), place.width) << place.name;
-    EXPECT_EQ(control->Height(), place.height) << place.name;
+  for (const PanelRow& row : kPanelRows) {
+    ASSERT_EQ(row.names.size(), row.k.size());
+    for (size_t i = 0; i < row.names.size(); ++i) {
+      const char* name = row.names[i];
+      const ui::Control* control = u1.FindControl(name);
+      ASSERT_NE(control, nullptr) << name;
+      EXPECT_EQ(u1.Width() - control->Left(), row.k[i]) << name;
+      EXPECT_EQ(control->Top(), row.top) << name;
+      EXPECT_EQ(control->Width(), row.width) << name;
+      EXPECT_EQ(control->Height(), row.height) << name;
+    }
   }
   EXPECT_EQ(u1.FindControl("J1")->PixelBounds().x, 1920 - 200);
 }
@@ -149,7 +201,7 @@ TEST(CreditLabel, ClickOpensTheReadmeShippedBesideTheProgram) {
   ASSERT_EQ(game.Services().OpenedUrls().size(), 1u);
   EXPECT_EQ(game.Services().OpenedUrls()[0], shell::FileAddress(assets.Folder() + "README.md"));
   // The build lays the page beside the game.
-  EXPECT_TRUE(std::filesystem::exists(shell_test::RuntimeDir() + "README.md"));
+  EXPECT_TRUE(std::filesystem::exists(testsupport::RuntimeDir() + "README.md"));
 }
 
 }  // namespace

@@ -13,10 +13,11 @@
 #include "runner/game_runner.h"
 #include "runner/key_script.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 struct Stretch {
   const char* name;
@@ -53,8 +54,7 @@ std::string Differences(const platform::RgbImage& a, const platform::RgbImage& b
 TEST_P(ScreenUpdates, KeepTheWindowAsIfDrawnWhole) {
   const Stretch& stretch = GetParam();
   AssetCopy assets;
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
+  runner::RunOptions options = shelltest::OptionsFor(assets);
   options.seed = 11;
   options.frames = stretch.frames;
   options.startFrame = stretch.startFrame;

@@ -1,38 +1,34 @@
 #pragma once
-// A private copy of the game's runtime folders (bmp/ and se/ from the build), so that a test
-// can take files away or watch the score picture being written without touching the build.
+// What the shell tests share beyond the common support: a run on a copy of the program's
+// folders, the high score that copy's score picture holds, sound services that break, and
+// score pictures of a chosen size.
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "game/game.h"
+#include "platform/headless/headless_services.h"
+#include "runner/game_runner.h"
+#include "support/temp_folder.h"
 
-namespace shell_test {
+namespace shelltest {
 
-// The build folder that holds the generated bmp/ and se/, ending with '/'.
-std::string RuntimeDir();
+// A run of the program unpacked in the copy; the rest as the runner's defaults.
+runner::RunOptions OptionsFor(const testsupport::AssetCopy& assets);
 
-class AssetCopy {
+// The high score in the copy's score picture, as a new start of the program reads it;
+// "(unreadable)" when it cannot.
+std::string SavedHighScore(const testsupport::AssetCopy& assets);
+
+// Sound services that throw on one command, as no real service does.
+class BreakingServices : public platform::HeadlessServices {
  public:
-  AssetCopy();
-  ~AssetCopy();
-  AssetCopy(const AssetCopy&) = delete;
-  AssetCopy& operator=(const AssetCopy&) = delete;
-
-  // The copy's program folder, ending with '/'.
-  std::string Folder() const { return root_.string() + "/"; }
-  std::string PathOf(const std::string& relative) const { return Folder() + relative; }
-  void Remove(const std::string& relative) const;
-  std::vector<uint8_t> Read(const std::string& relative) const;
-  void Write(const std::string& relative, const std::vector<uint8_t>& bytes) const;
-
- private:
-  std::filesystem::path root_;
+  using HeadlessServices::HeadlessServices;
+  uint32_t SendSoundCommand(const std::string& command) override;
+  std::string breakOn;
 };
 
 // A 24-bit BMP of the given size, all one colour.
 std::vector<uint8_t> SolidBmp(int32_t width, int32_t height, uint32_t colour);
 
-}  // namespace shell_test
+}  // namespace shelltest

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "halloffame/score_file.h"
 #include "platform/headless/headless_services.h"
 #include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using shelltest::SavedHighScore;
+using testsupport::AssetCopy;
 
 // What the world looked like when each of the shutdown's visible steps happened.
 struct Moment {
@@ -73,15 +73,6 @@ class RecordingServices : public platform::HeadlessServices {
   std::vector<uint8_t> scoreBefore_;
   std::vector<Moment> moments_;
 };
-
-std::string SavedHighScore(const AssetCopy& assets) {
-  platform::HeadlessOptions options;
-  options.programFolder = assets.Folder();
-  platform::HeadlessServices services(options);
-  game::Game reader(services);
-  reader.drawing.BmpDir = assets.Folder() + "bmp/";
-  return halloffame::LoadScoreFile(reader) ? reader.hallOfFame.ScoreData[0] : "(unreadable)";
-}
 
 enum class CloseBy { EscKey, CloseBox, SessionEnd };
 
@@ -148,21 +139,12 @@ TEST_P(ShutdownTest, ReleasesThenShowsTheCursorThenWritesTheScorePicture) {
   EXPECT_EQ(SavedHighScore(assets), "4242");
 }
 
-// Sound services that break on "close all", as no real service does.
-class BreakingServices : public platform::HeadlessServices {
- public:
-  using HeadlessServices::HeadlessServices;
-  uint32_t SendSoundCommand(const std::string& command) override {
-    if (command == "close all") throw std::runtime_error("the sound service broke");
-    return HeadlessServices::SendSoundCommand(command);
-  }
-};
-
 TEST(ShutdownFailures, AStepThatFailsIsSaidAndTheStepsAfterItStillRun) {
   AssetCopy assets;
   platform::HeadlessOptions options;
   options.programFolder = assets.Folder();
-  BreakingServices services(options);
+  shelltest::BreakingServices services(options);
+  services.breakOn = "close all";
   game::Game g(services);
   shell::OpenMainWindow(g);
   g.hallOfFame.ScoreData[0] = "4242";

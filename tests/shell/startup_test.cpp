@@ -5,14 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
+#include <set>
 
 #include "platform/ui/form.h"
 #include "runner/game_runner.h"
 #include "shell/shell_test_support.h"
+#include "support/temp_folder.h"
 
 namespace {
 
-using shell_test::AssetCopy;
+using testsupport::AssetCopy;
 
 struct MissingCase {
   const char* name;
@@ -29,9 +33,7 @@ TEST_P(MissingAssetTest, FirstMissingFileInTableOrderIsReportedByFullPath) {
     assets.Remove(file);
   }
   const std::vector<uint8_t> scoreBefore = assets.Read("bmp/tokuten.bmp");
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
 
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
@@ -58,15 +60,48 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"EverySound", {"se"}, "se/SE_Add.wav"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
-TEST(Startup, ChecksAllTwentyEightFilesInTheTableOrder) {
-  ASSERT_EQ(shell::kRequiredAssets.size(), 28u);
-  EXPECT_EQ(shell::kRequiredAssets.front().file, "SE_Add.wav");
-  EXPECT_EQ(shell::kRequiredAssets[11].file, "BG.bmp");
-  EXPECT_EQ(shell::kRequiredAssets.back().file, "text.bmp");
-  const bool testsCloudSheet =
-      std::any_of(shell::kRequiredAssets.begin(), shell::kRequiredAssets.end(),
-                  [](const auto& a) { return a.file == "Cloud.bmp"; });
-  EXPECT_FALSE(testsCloudSheet);
+// The files start-up cannot do without, in the order it tests them.
+constexpr const char* kRequiredFiles[] = {
+    "se/SE_Add.wav",  "se/SE_Bab.wav", "se/SE_Bk1.wav", "se/SE_Bk2.wav", "se/SE_Bk3.wav",
+    "se/SE_Cng.wav",  "se/SE_Gat.wav", "se/SE_Las.wav", "se/SE_Pu.wav",  "se/SE_Start.wav",
+    "se/SE_Wh.wav",   "bmp/BG.bmp",    "bmp/bk1.bmp",   "bmp/bk2.bmp",   "bmp/bk3.bmp",
+    "bmp/bk4.bmp",    "bmp/bk5.bmp",   "bmp/boss.bmp",  "bmp/bossc.bmp", "bmp/bossi.bmp",
+    "bmp/cloud1.bmp", "bmp/Jiki.bmp",  "bmp/pu.bmp",    "bmp/teki0.bmp", "bmp/teki2.bmp",
+    "bmp/teki3.bmp",  "bmp/teki4.bmp", "bmp/text.bmp",
+};
+
+TEST(Startup, TestsEachRequiredFileBeforeAllThatFollowIt) {
+  AssetCopy assets;
+  const runner::RunOptions options = shelltest::OptionsFor(assets);
+  // Taken away from the last one on: each start must stop at the file just taken, so that each
+  // file is tested, in its folder, and before every file after it.
+  for (size_t i = std::size(kRequiredFiles); i-- > 0;) {
+    assets.Remove(kRequiredFiles[i]);
+    runner::GameRunner game(options);
+    EXPECT_FALSE(game.Start()) << kRequiredFiles[i];
+    const auto& boxes = game.Services().MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << kRequiredFiles[i];
+    EXPECT_EQ(boxes[0].text, assets.PathOf(kRequiredFiles[i]) + " が見つかりません｡ ");
+  }
+}
+
+TEST(Startup, NeedsNoFileBeyondTheRequiredOnesAndTheScorePicture) {
+  AssetCopy assets;
+  std::set<std::string> kept(std::begin(kRequiredFiles), std::end(kRequiredFiles));
+  kept.insert("bmp/tokuten.bmp");
+  // Among others the cloud sheet, which the screen set-up loads but start-up does not test.
+  ASSERT_TRUE(std::filesystem::exists(assets.PathOf("bmp/Cloud.bmp")));
+  for (const char* sub : {"bmp", "se"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(assets.PathOf(sub))) {
+      const std::string relative = std::string(sub) + "/" + entry.path().filename().string();
+      if (!kept.contains(relative)) {
+        assets.Remove(relative);
+      }
+    }
+  }
+  runner::GameRunner game(shelltest::OptionsFor(assets));
+  EXPECT_TRUE(game.Start());
+  EXPECT_TRUE(game.Services().MessageBoxes().empty());
 }
 
 struct ScorePictureCase {
@@ -83,9 +118,7 @@ TEST_P(RejectedScorePictureTest, GetsTheTwoLineMessage) {
   } else {
     assets.Write("bmp/tokuten.bmp", GetParam().contents);
   }
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -100,7 +133,7 @@ TEST_P(RejectedScorePictureTest, GetsTheTwoLineMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Pictures, RejectedScorePictureTest,
     ::testing::Values(ScorePictureCase{"Missing", {}},
-                      ScorePictureCase{"WrongSize", shell_test::SolidBmp(240, 320, 0x123456)},
+                      ScorePictureCase{"WrongSize", shelltest::SolidBmp(240, 320, 0x123456)},
                       ScorePictureCase{"NotAPicture",
                                        {'n', 'o', 't', ' ', 'a', ' ', 'b', 'm', 'p'}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
@@ -108,10 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
   AssetCopy assets;
   // The right size, but no score table in its pixels.
-  assets.Write("bmp/tokuten.bmp", shell_test::SolidBmp(240, 240, 0x00FFFFFF));
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  assets.Write("bmp/tokuten.bmp", shelltest::SolidBmp(240, 240, 0x00FFFFFF));
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   EXPECT_FALSE(game.Start());
   const auto& boxes = game.Services().MessageBoxes();
   ASSERT_EQ(boxes.size(), 1u);
@@ -121,9 +152,7 @@ TEST(Startup, AScorePictureWithoutATableStopsWithTheReadFailure) {
 
 TEST(Startup, CompleteFoldersOpenTwentyNineChannelsAndShowTheWindow) {
   AssetCopy assets;
-  runner::RunOptions options;
-  options.programFolder = assets.Folder();
-  runner::GameRunner game(options);
+  runner::GameRunner game(shelltest::OptionsFor(assets));
   ASSERT_TRUE(game.Start());
   EXPECT_TRUE(game.Services().MessageBoxes().empty());
   EXPECT_TRUE(game.Game().shell.U1->Visible());

@@ -4,7 +4,6 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <filesystem>
@@ -18,6 +17,7 @@
 #include "platform/sound/mixer_command_service.h"
 #include "platform/sound/sound_command.h"
 #include "sound/wav_fixture.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -55,15 +55,12 @@ void PrintTo(const FolderCase& folder, std::ostream* out) { *out << folder.what;
 class SoundFolderTest : public testing::TestWithParam<FolderCase> {
  protected:
   void SetUp() override {
-    root_ = fs::path(testing::TempDir()) / ("quillon_sound_folder_" + std::to_string(getpid()));
-    seDir_ = root_.string() + "/" + GetParam().name + "/se/";
     fs::create_directories(seDir_);
     soundtest::WriteToneWav(seDir_ + "SE_Gat.wav", 2.0);
   }
-  void TearDown() override { fs::remove_all(root_); }
 
-  fs::path root_;
-  std::string seDir_;
+  testsupport::TempFolder root_{"quillon_sound_folder_"};
+  std::string seDir_ = root_.Folder() + GetParam().name + "/se/";
 };
 
 TEST_P(SoundFolderTest, OpensAndPlaysEveryChannel) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "stage/expected_background_map.h"
+
 namespace {
 
 TEST(BackgroundMap, EveryRowHasFortyCells) {
@@ -20,28 +24,15 @@ TEST(BackgroundMap, EveryTileIsOnTheSheet) {
   }
 }
 
-struct MapCell {
-  int row;  // 1 to 60, as the map is written
-  int column;
-  int32_t tile;
-};
-
-// Cells at the ends of runs, where a miscounted run shows first.
-constexpr MapCell kCells[] = {
-    {1, 1, 53},   {1, 40, 53},  {2, 6, 53},   {2, 7, 69},   {2, 9, 61},   {2, 10, 62},
-    {2, 11, 53},  {4, 20, 57},  {4, 22, 32},  {4, 23, 1},   {4, 27, 0},   {4, 36, 0},
-    {4, 40, 1},   {12, 13, 52}, {19, 1, 34},  {19, 11, 35}, {19, 12, 33}, {19, 17, 16},
-    {19, 18, 15}, {19, 40, 15}, {35, 4, 79},  {35, 8, 79},  {35, 9, 0},   {40, 10, 3},
-    {40, 11, 0},  {49, 9, 25},  {49, 10, 12}, {49, 40, 15}, {57, 40, 1},  {59, 11, 53},
-    {59, 12, 41}, {60, 6, 50},  {60, 8, 41},  {60, 9, 50},  {60, 10, 53}, {60, 40, 53},
-};
-
-TEST(BackgroundMap, RunsExpandInPlace) {
-  for (const MapCell& cell : kCells) {
-    EXPECT_EQ(stage::BackgroundMap[static_cast<size_t>(cell.row - 1)]
-                                  [static_cast<size_t>(cell.column - 1)],
-              cell.tile)
-        << "row " << cell.row << ", column " << cell.column;
+TEST(BackgroundMap, EveryCellHoldsItsTile) {
+  for (int row = 1; row <= stage::kMapRows; ++row) {
+    const std::vector<int32_t> want = stagetest::ExpectedMapRow(row);
+    ASSERT_EQ(want.size(), static_cast<size_t>(stage::kMapColumns)) << "expected row " << row;
+    for (int column = 1; column <= stage::kMapColumns; ++column) {
+      EXPECT_EQ(stage::BackgroundMap[static_cast<size_t>(row - 1)][static_cast<size_t>(column - 1)],
+                want[static_cast<size_t>(column - 1)])
+          << "row " << row << ", column " << column;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include "drawing/release_lists.h"
 #include "stage/background_map.h"
+#include "stage/expected_background_map.h"
 #include "stage/stage_world.h"
 
 namespace {
@@ -28,7 +29,7 @@ void WriteTileSheet(const StageWorld& w) {
 }
 
 int32_t Tile(int32_t row, int32_t column) {  // 0-based
-  return stage::BackgroundMap[static_cast<size_t>(row)][static_cast<size_t>(column)];
+  return stagetest::ExpectedMapRow(row + 1).at(static_cast<size_t>(column));
 }
 
 TEST(BuildBackground, EveryCellShowsItsMapTile) {

@@ -7,6 +7,7 @@
 #include "drawing/sound_effects.h"
 #include "stage/stage_script.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "drawing/sprites.h"
 #include "stage/shot_spawners.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 

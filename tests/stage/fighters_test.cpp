@@ -8,6 +8,7 @@
 #include "drawing/sprites.h"
 #include "stage/stage_script.h"
 #include "stage/stage_world.h"
+#include "support/sound_plays.h"
 
 namespace {
 

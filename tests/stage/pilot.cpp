@@ -5,63 +5,82 @@
 #include <cmath>
 #include <limits>
 
+#include "combat/ship.h"
+#include "platform/null_services.h"
 #include "platform/services.h"
 #include "stage/boss.h"
 
 namespace stagetest {
 namespace {
 
-constexpr int32_t kHorizon = 30;
-constexpr int32_t kStep = 6;
 constexpr double kShipRadius = 16.0;
 constexpr double kSafe = 6.0;
 
-struct Point {
-  double x;
-  double y;
+// A keyboard on which only the arrows of one move are held.
+class HeldArrows : public platform::NullServices {
+ public:
+  HeldArrows(int32_t dx, int32_t dy) : dx_(dx), dy_(dy) {}
+  int16_t GetAsyncKeyState(int32_t key) override {
+    const bool down = (key == platform::kVkLeft && dx_ < 0) ||
+                      (key == platform::kVkRight && dx_ > 0) ||
+                      (key == platform::kVkUp && dy_ < 0) || (key == platform::kVkDown && dy_ > 0);
+    return down ? INT16_MIN : int16_t{0};
+  }
+
+ private:
+  int32_t dx_;
+  int32_t dy_;
 };
 
-// Where the ship is after t frames of holding the move, as the ship's bounds allow.
-Point ShipAfter(const game::Game& g, int32_t dx, int32_t dy, int32_t t) {
-  double x = g.combat.PlayerX;
-  double y = g.combat.PlayerY;
-  for (int32_t i = 0; i < t; ++i) {
-    if (dx < 0 && x > 16) {
-      x -= kStep;
-    }
-    if (dy < 0 && y > 16) {
-      y -= kStep;
-    }
-    if (dx > 0 && x < g.shell.PlayWidth - 16) {
-      x += kStep;
-    }
-    if (dy > 0 && g.shell.PlayHeight - y > 16) {
-      y += kStep;
-    }
-  }
-  return {x, y};
-}
+size_t MoveIndex(int32_t dx, int32_t dy) { return static_cast<size_t>(3 * (dy + 1) + dx + 1); }
 
-double Gap(Point ship, double x, double y, double r) {
+double Gap(PlayPoint ship, double x, double y, double r) {
   return std::hypot(ship.x - x, ship.y - y) - kShipRadius - r;
 }
 
 }  // namespace
+
+void Pilot::PlanShipPaths(const game::Game& g) {
+  for (int32_t dy = -1; dy <= 1; ++dy) {
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      // The game's own ship step, on a game of the pilot's own with only this move held.
+      HeldArrows keys(dx, dy);
+      game::Game probe(keys);
+      probe.shell.PlayWidth = g.shell.PlayWidth;
+      probe.shell.PlayHeight = g.shell.PlayHeight;
+      probe.combat.PlayerAlive = true;
+      probe.combat.PlayerX = g.combat.PlayerX;
+      probe.combat.PlayerY = g.combat.PlayerY;
+      auto& path = shipPaths_[MoveIndex(dx, dy)];
+      for (size_t t = 0; t < path.size(); ++t) {
+        if (t > 0) {
+          combat::UpdatePlayerShip(probe);
+        }
+        path[t] = {static_cast<double>(probe.combat.PlayerX),
+                   static_cast<double>(probe.combat.PlayerY)};
+      }
+    }
+  }
+}
+
+PlayPoint Pilot::ShipAfter(int32_t dx, int32_t dy, int32_t t) const {
+  return shipPaths_[MoveIndex(dx, dy)][static_cast<size_t>(t)];
+}
 
 double Pilot::Clearance(const game::Game& g, int32_t dx, int32_t dy, int32_t moveFrames) const {
   const stage::StageState& s = g.stage;
   const double w = g.shell.PlayWidth;
   double worst = std::numeric_limits<double>::max();
   // Snake heads steer toward the ship as it moves: followed step by step.
-  std::array<Point, stage::kSnakeSlots> heads{};
-  std::array<Point, stage::kSnakeSlots> speeds{};
+  std::array<PlayPoint, stage::kSnakeSlots> heads{};
+  std::array<PlayPoint, stage::kSnakeSlots> speeds{};
   for (size_t i = 0; i < heads.size(); ++i) {
     heads[i] = {static_cast<double>(s.SnakeTrail[i][0].X),
                 static_cast<double>(s.SnakeTrail[i][0].Y)};
     speeds[i] = {static_cast<double>(s.Snakes[i].VX), static_cast<double>(s.Snakes[i].VY)};
   }
   for (int32_t t = 1; t <= kHorizon; ++t) {
-    const Point p = ShipAfter(g, dx, dy, std::min(t - 1, moveFrames));
+    const PlayPoint p = ShipAfter(dx, dy, std::min(t - 1, moveFrames));
     for (size_t i = 0; i < heads.size(); ++i) {
       const double ax = p.x - heads[i].x;
       const double ay = p.y - heads[i].y;
@@ -70,7 +89,7 @@ double Pilot::Clearance(const game::Game& g, int32_t dx, int32_t dy, int32_t mov
       heads[i] = {heads[i].x + 0.7 * speeds[i].x, heads[i].y + 0.7 * speeds[i].y};
     }
     const double td = t;
-    const Point pNow = ShipAfter(g, dx, dy, std::min(t, moveFrames));
+    const PlayPoint pNow = ShipAfter(dx, dy, std::min(t, moveFrames));
     // Nearer frames count more: what is far ahead may still be dodged later.
     const double slack = 0.5 * (td - 1);
     auto see = [&](double x, double y, double r) {
@@ -207,6 +226,7 @@ std::set<int32_t> Pilot::Keys(const game::Game& g) {
   if (!g.combat.PlayerAlive) {
     return keys;
   }
+  PlanShipPaths(g);
   const int32_t goalX = GoalX(g);
   const int32_t goalY = g.shell.PlayHeight - 60;
   int32_t bestDX = 0;
@@ -226,7 +246,7 @@ std::set<int32_t> Pilot::Keys(const game::Game& g) {
         if (Clearance(g, dx, dy, 1) < kSafe) {
           continue;
         }
-        const Point p = ShipAfter(g, dx, dy, 1);
+        const PlayPoint p = ShipAfter(dx, dy, 1);
         const double toGoal = std::abs(p.x - goalX) + 0.5 * std::abs(p.y - goalY);
         if (toGoal < bestGoal) {
           bestGoal = toGoal;

@@ -49,11 +49,25 @@ void StageWorld::WriteSolidBmp(const std::string& name, int32_t w, int32_t h,
 
 void StageWorld::LoadSheets() {
   constexpr gdi::ColorRef kBlueKey = gdi::Rgb(0, 0, 255);
-  WriteSolidBmp("teki0.bmp", 384, 256, kFighterColour);
-  WriteSolidBmp("teki2.bmp", 192, 128, kDroneColour);
-  WriteSolidBmp("teki3.bmp", 288, 64, kFallerColour);
-  WriteSolidBmp("teki4.bmp", 384, 64, kBossShotColour);
-  WriteSolidBmp("bossi.bmp", 1344, 96, kCoreColour);
+  struct Sheet {
+    const char* file;
+    int32_t width;
+    int32_t height;
+    gdi::ColorRef colour;
+    gdi::ColorRef key;
+    drawing::TSpriteSet& set;
+  };
+  const Sheet sheets[] = {
+      {"teki0.bmp", 384, 256, kFighterColour, kBlueKey, g.shell.SprEnemy[0]},
+      {"teki2.bmp", 192, 128, kDroneColour, kBlueKey, g.shell.SprEnemy[2]},
+      {"teki3.bmp", 288, 64, kFallerColour, kBlueKey, g.shell.SprEnemy[3]},
+      {"teki4.bmp", 384, 64, kBossShotColour, 0, g.shell.SprEnemy[4]},
+      {"bossi.bmp", 1344, 96, kCoreColour, 0, g.shell.SprBossCore},
+  };
+  for (const Sheet& sheet : sheets) {
+    WriteSolidBmp(sheet.file, sheet.width, sheet.height, sheet.colour);
+    sheet.set = drawing::LoadSprite(g, sheet.file, sheet.width, sheet.height, sheet.key);
+  }
   WriteSolidBmp("boss.bmp", 512, 512, kBodyColour);
   std::vector<gdi::ColorRef> tiles(64 * 32, kPartColour);
   for (int32_t y = 0; y < 32; ++y) {
@@ -62,11 +76,6 @@ void StageWorld::LoadSheets() {
     }
   }
   WriteBmp("bossc.bmp", 64, 32, tiles);
-  g.shell.SprEnemy[0] = drawing::LoadSprite(g, "teki0.bmp", 384, 256, kBlueKey);
-  g.shell.SprEnemy[2] = drawing::LoadSprite(g, "teki2.bmp", 192, 128, kBlueKey);
-  g.shell.SprEnemy[3] = drawing::LoadSprite(g, "teki3.bmp", 288, 64, kBlueKey);
-  g.shell.SprEnemy[4] = drawing::LoadSprite(g, "teki4.bmp", 384, 64, 0);
-  g.shell.SprBossCore = drawing::LoadSprite(g, "bossi.bmp", 1344, 96, 0);
   g.shell.BossDC = drawing::LoadBitmapDC(g, "boss.bmp");
   g.shell.BossPartDC = drawing::LoadBitmapDC(g, "bossc.bmp");
   g.shell.BossWorkDC = drawing::CreateBufferDC(g, 512, 512);

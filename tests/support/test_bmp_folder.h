@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "support/temp_folder.h"
 
 namespace testsupport {
 
@@ -16,19 +17,16 @@ class TestBmpFolder {
   // A new folder <prefix><suite>_<test>-XXXXXX under the temporary folder; removed with all in
   // it at the end.
   explicit TestBmpFolder(const std::string& prefix);
-  ~TestBmpFolder();
-  TestBmpFolder(const TestBmpFolder&) = delete;
-  TestBmpFolder& operator=(const TestBmpFolder&) = delete;
 
-  const std::filesystem::path& Path() const { return path_; }
+  const std::filesystem::path& Path() const { return folder_.Path(); }
   // As the game's BmpDir takes it, with the closing '/'.
-  std::string Folder() const { return path_.string() + "/"; }
+  std::string Folder() const { return folder_.Folder(); }
   // Writes a 24-bit BMP; pixels 0x00BBGGRR, row-major from the top.
   void WriteBmp(const std::string& name, int32_t w, int32_t h,
                 const std::vector<gdi::ColorRef>& pixels) const;
 
  private:
-  std::filesystem::path path_;
+  TempFolder folder_;
 };
 
 // Picture2: background black, text colour the window-text colour (black).

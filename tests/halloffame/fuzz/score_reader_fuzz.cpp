@@ -37,15 +37,15 @@ class Bytes {
 
 struct Run {
   Run() : g(services) { g.drawing.BmpDir = dir.Folder(); }
-  hof_test::ClockServices services;
-  hof_test::TempBmpDir dir;
+  halloffametest::ClockServices services;
+  testsupport::TempFolder dir{"quillon-hof-"};
   game::Game g;
 };
 
 // The bytes as the whole file "tokuten.bmp".
 void FuzzFile(const uint8_t* data, size_t size) {
   Run run;
-  hof_test::WriteFile(run.dir.ScorePicture(), std::vector<uint8_t>(data, data + size));
+  testsupport::WriteFile(run.dir.Path() / "tokuten.bmp", std::vector<uint8_t>(data, data + size));
   if (halloffame::ReadScoreBitmap(run.g)) {
     halloffame::LoadScoreFile(run.g);
   }
@@ -56,11 +56,11 @@ void FuzzPicture(Bytes& in) {
   Run run;
   const int32_t width = 236 + in.Next() % 9;
   const int32_t height = 236 + in.Next() % 9;
-  hof_test::TestPicture picture{width, height, {}};
+  halloffametest::TestPicture picture{width, height, {}};
   picture.pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height));
   for (uint32_t& pixel : picture.pixels) pixel = in.Left() >= 3 ? in.Next32() >> 8 : 0;
   const int32_t depth = in.Next() % 2 == 0 ? 24 : 32;
-  hof_test::WriteFile(run.dir.ScorePicture(), hof_test::EncodeBmp(picture, depth));
+  testsupport::WriteFile(run.dir.Path() / "tokuten.bmp", halloffametest::EncodeBmp(picture, depth));
   halloffame::LoadScoreFile(run.g);
 }
 

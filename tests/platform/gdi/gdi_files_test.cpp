@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/gdi/gdi.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ const ColorRef kPicture[2][3] = {{Rgb(255, 0, 0), Rgb(0, 255, 0), Rgb(0, 0, 255)
 
 class GdiFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ =
-        fs::temp_directory_path() /
-        ("quillon_gdi_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Writes the 3 x 2 picture as a BMP of the given SDL format.
   std::string Write(const std::string& name, uint32_t format) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -57,7 +49,7 @@ class GdiFiles : public ::testing::Test {
     } else if (format != SDL_PIXELFORMAT_ABGR8888) {
       out = SDL_ConvertSurfaceFormat(s, format, 0);
     }
-    const std::string path = (dir_ / name).string();
+    const std::string path = (folder_.Path() / name).string();
     EXPECT_EQ(SDL_SaveBMP(out, path.c_str()), 0) << SDL_GetError();
     if (out != s) {
       SDL_FreeSurface(out);
@@ -83,7 +75,7 @@ class GdiFiles : public ::testing::Test {
     DeleteDC(dc);
   }
 
-  fs::path dir_;
+  testsupport::TempFolder folder_{"quillon_gdi_files_"};
 };
 
 TEST_F(GdiFiles, LoadsEveryDepthAtItsOwnSizeInTheScreenFormat) {
@@ -109,13 +101,13 @@ TEST_F(GdiFiles, LoadsFromMemory) {
 
 TEST_F(GdiFiles, MissingOrNonBmpFilesGiveNull) {
   const HandleCounts before = CountLiveHandles();
-  EXPECT_EQ(LoadImageFromFile((dir_ / "absent.bmp").string()), kNullHandle);
-  const fs::path text = dir_ / "text.bmp";
+  EXPECT_EQ(LoadImageFromFile((folder_.Path() / "absent.bmp").string()), kNullHandle);
+  const fs::path text = folder_.Path() / "text.bmp";
   std::ofstream(text) << "not a picture at all, just some words in a file";
   EXPECT_EQ(LoadImageFromFile(text.string()), kNullHandle);
-  std::ofstream(dir_ / "empty.bmp").close();
-  EXPECT_EQ(LoadImageFromFile((dir_ / "empty.bmp").string()), kNullHandle);
-  EXPECT_EQ(LoadImageFromFile(dir_.string()), kNullHandle);  // a folder
+  std::ofstream(folder_.Path() / "empty.bmp").close();
+  EXPECT_EQ(LoadImageFromFile((folder_.Path() / "empty.bmp").string()), kNullHandle);
+  EXPECT_EQ(LoadImageFromFile(folder_.Path().string()), kNullHandle);  // a folder
   EXPECT_EQ(CountLiveHandles().bitmaps, before.bitmaps);
 }
 
