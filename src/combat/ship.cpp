@@ -53,7 +53,7 @@ void UpdatePlayerShip(game::Game& g) {
     cell += 3;
   }
 
-  const TPoint src = TileOrigin(cell, 3, kCell);
+  const game::TPoint src = TileOrigin(cell, 3, kCell);
   drawing::DrawSprite(g.drawing.BackBufferDC, c.PlayerX - kCell / 2, c.PlayerY - kCell / 2, kCell,
                       kCell, g.shell.SprPlayer, src.X, src.Y);
 }
