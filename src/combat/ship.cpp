@@ -3,8 +3,8 @@
 #include "combat/geometry.h"
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
+#include "game/close_main_window.h"
 #include "platform/ui/controls.h"
-#include "shell/main_window.h"
 
 namespace combat {
 
@@ -30,7 +30,7 @@ void UpdatePlayerShip(game::Game& g) {
   }
   if (g.platform->GetAsyncKeyState(platform::kVkEscape) < kEscDownBelow) {
     // Closing the main window runs the shutdown, which ends the program.
-    shell::CloseMainWindow(g);
+    game::CloseMainWindow(g);
   }
 
   // Each key is queried every frame; its bound is tested on the position the earlier tests of

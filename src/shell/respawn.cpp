@@ -1,7 +1,8 @@
 #include "shell/respawn.h"
 
+#include "combat/weapon_level.h"
 #include "game/numbers.h"
-#include "shell/panel_rules.h"
+#include "shell/life_icons.h"
 
 namespace shell {
 
@@ -81,7 +82,7 @@ void UpdateRespawn(game::Game& g) {
                           ? kBossBandFrame
                           : sh.FrameCount / kSectionFrames * kSectionFrames;
     c.Weapons[static_cast<size_t>(c.CurrentWeapon)].Level = 0;
-    ShowWeaponLevel(g, c.CurrentWeapon);
+    combat::ShowWeaponLevel(g, c.CurrentWeapon);
   }
   sh.DeathTimer += 1;
   if (sh.DeathTimer == kClearStep) {
