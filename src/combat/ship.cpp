@@ -5,6 +5,7 @@
 #include "drawing/sprites.h"
 #include "game/close_main_window.h"
 #include "platform/ui/controls.h"
+#include "platform/virtual_keys.h"
 
 namespace combat {
 

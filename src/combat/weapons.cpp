@@ -1,6 +1,7 @@
 #include "combat/weapons.h"
 
 #include "drawing/sound_effects.h"
+#include "platform/virtual_keys.h"
 
 namespace combat {
 

@@ -17,6 +17,7 @@
 #include "platform/stderr_line.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
+#include "platform/virtual_keys.h"
 #include "shell/game_fault.h"
 #include "shell/life_icons.h"
 #include "shell/respawn.h"

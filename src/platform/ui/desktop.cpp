@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/names.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -212,11 +213,9 @@ void Desktop::Dispatch(InputEvent& event) {
 }
 
 void Desktop::KeyDown(Form& form, int32_t keyCode, int32_t shift) {
-  constexpr int32_t kReturn = 13;
-  constexpr int32_t kSpace = 32;
   Control* focus = form.ActiveControl();
   auto* focusedButton = dynamic_cast<CommandButton*>(focus);
-  if (keyCode == kReturn) {
+  if (keyCode == platform::kVkReturn) {
     CommandButton* target = focusedButton != nullptr ? focusedButton : form.DefaultButton();
     if (target != nullptr && target->Shown()) {
       target->Click();
@@ -226,7 +225,7 @@ void Desktop::KeyDown(Form& form, int32_t keyCode, int32_t shift) {
   if ((form.KeyPreview() || focus == nullptr) && form.OnKeyDown) form.OnKeyDown(keyCode, shift);
   if (!form.Loaded() || form.ActiveControl() != focus || focus == nullptr) return;
   if (auto* box = dynamic_cast<TextBox*>(focus)) box->HandleEditKey(keyCode);
-  if (focusedButton != nullptr && keyCode == kSpace) focusedButton->Click();
+  if (focusedButton != nullptr && keyCode == platform::kVkSpace) focusedButton->Click();
 }
 
 void Desktop::MouseDown(Form& form, int32_t x, int32_t y) {

@@ -7,6 +7,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -33,12 +34,6 @@ size_t CountCharacters(std::string_view text) {
       std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
 }
 
-constexpr int32_t kVkBack = 8;
-constexpr int32_t kVkEnd = 35;
-constexpr int32_t kVkHome = 36;
-constexpr int32_t kVkLeft = 37;
-constexpr int32_t kVkRight = 39;
-constexpr int32_t kVkDelete = 46;
 constexpr int32_t kBorder = 2;
 constexpr int32_t kPadding = 1;
 
@@ -106,7 +101,7 @@ void TextBox::SetComposition(std::string utf8) {
 
 bool TextBox::HandleEditKey(int32_t keyCode) {
   switch (keyCode) {
-    case kVkBack:
+    case platform::kVkBack:
       if (caret_ == 0) return true;
       {
         const size_t from = PreviousBoundary(p_.text, caret_);
@@ -115,21 +110,21 @@ bool TextBox::HandleEditKey(int32_t keyCode) {
       }
       TextChanged();
       return true;
-    case kVkDelete:
+    case platform::kVkDelete:
       if (caret_ >= p_.text.size()) return true;
       p_.text.erase(caret_, NextBoundary(p_.text, caret_) - caret_);
       TextChanged();
       return true;
-    case kVkLeft:
+    case platform::kVkLeft:
       SetCaretPosition(PreviousBoundary(p_.text, caret_));
       return true;
-    case kVkRight:
+    case platform::kVkRight:
       SetCaretPosition(NextBoundary(p_.text, caret_));
       return true;
-    case kVkHome:
+    case platform::kVkHome:
       SetCaretPosition(0);
       return true;
-    case kVkEnd:
+    case platform::kVkEnd:
       SetCaretPosition(p_.text.size());
       return true;
     default:
