@@ -18,7 +18,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "platform/virtual_keys.h"
-#include "shell/game_fault.h"
 #include "shell/life_icons.h"
 #include "shell/respawn.h"
 #include "stage/background.h"
