@@ -72,7 +72,6 @@ void Desktop::KeepDialogsOnTop() {
 void Desktop::FormHidden(Form& form) {
   backend_->HideWindow(form);
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (focusedWindow_ == &form) focusedWindow_ = nullptr;
   if (activeForm_ == &form) {
     activeForm_ = nullptr;
     ActivateTopmost();
@@ -82,7 +81,6 @@ void Desktop::FormHidden(Form& form) {
 void Desktop::FormUnloaded(Form& form) {
   backend_->DestroyWindow(form);
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (focusedWindow_ == &form) focusedWindow_ = nullptr;
   if (mouseCapture_ != nullptr && &mouseCapture_->OwnerForm() == &form) mouseCapture_ = nullptr;
   if (activeForm_ == &form) {
     activeForm_ = nullptr;
@@ -189,14 +187,12 @@ void Desktop::Dispatch(InputEvent& event) {
       if (event.button == 1) MouseUp(*form, event.x, event.y);
       break;
     case InputEvent::Type::FocusGained:
-      focusedWindow_ = form;
       form->FocusLookChanged();
       // Another of our forms took the focus (clicked): it becomes the active form. The active
       // form itself regaining it, on return from another program, is no activation.
       if (form->Visible() && activeForm_ != form) Activate(*form);
       break;
     case InputEvent::Type::FocusLost:
-      if (focusedWindow_ == form) focusedWindow_ = nullptr;
       form->FocusLookChanged();
       break;
     case InputEvent::Type::Close:

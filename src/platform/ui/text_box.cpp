@@ -29,11 +29,6 @@ size_t NextBoundary(const std::string& text, size_t pos) {
   return pos;
 }
 
-size_t CountCharacters(std::string_view text) {
-  return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
-}
-
 constexpr int32_t kBorder = 2;
 constexpr int32_t kPadding = 1;
 
@@ -63,8 +58,6 @@ void TextBox::SetBackColor(gdi::ColorRef color) {
   Changed();
 }
 
-void TextBox::SetMaxLength(int32_t characters) { p_.maxLength = std::max(0, characters); }
-
 void TextBox::SetFocus() { OwnerForm().SetActiveControl(this); }
 
 bool TextBox::HasFocus() const { return OwnerForm().ActiveControl() == this; }
@@ -78,18 +71,9 @@ void TextBox::SetCaretPosition(size_t byteOffset) {
 }
 
 void TextBox::InsertText(std::string_view utf8) {
-  std::string piece(utf8);
-  if (p_.maxLength > 0) {
-    const size_t room = static_cast<size_t>(p_.maxLength) -
-                        std::min(static_cast<size_t>(p_.maxLength), CountCharacters(p_.text));
-    size_t end = 0;
-    for (size_t taken = 0; end < piece.size() && taken < room; ++taken)
-      end = NextBoundary(piece, end);
-    piece.resize(end);
-  }
-  if (piece.empty()) return;
-  p_.text.insert(caret_, piece);
-  caret_ += piece.size();
+  if (utf8.empty()) return;
+  p_.text.insert(caret_, utf8);
+  caret_ += utf8.size();
   composition_.clear();
   TextChanged();
 }
