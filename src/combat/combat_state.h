@@ -6,16 +6,6 @@
 
 namespace combat {
 
-struct TPoint {
-  int32_t X = 0;
-  int32_t Y = 0;
-};
-
-struct TVelocity {
-  float VX = 0;
-  float VY = 0;
-};
-
 struct TWeapon {
   int32_t Level = 0;
   int32_t ShotCount = 0;

@@ -49,21 +49,21 @@ int32_t DirectionIndex(float a, float b) {
   return game::RoundHalfEven(static_cast<double>(deg) / 15.0) % 24;
 }
 
-TPoint TileOrigin(int32_t index, int32_t cols, int32_t cell) {
-  TPoint p;
+game::TPoint TileOrigin(int32_t index, int32_t cols, int32_t cell) {
+  game::TPoint p;
   p.X = (index % cols) * cell;
   const double row = std::floor(static_cast<double>(index) / static_cast<double>(cols));
   p.Y = game::RoundHalfEven(row * static_cast<double>(cell));
   return p;
 }
 
-TVelocity AimVelocity(int32_t tx, int32_t ty, int32_t fx, int32_t fy, float speed) {
+game::TVelocity AimVelocity(int32_t tx, int32_t ty, int32_t fx, int32_t fy, float speed) {
   const int32_t dx = tx - fx;
   const int32_t dy = ty - fy;
   const double ddx = dx;
   const double ddy = dy;
   const int32_t d = game::RoundHalfEven(std::sqrt(ddx * ddx + ddy * ddy));
-  TVelocity v;
+  game::TVelocity v;
   if (d == 0) {
     return v;
   }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/geometry_records.h"
 
 namespace combat {
 
@@ -12,9 +13,9 @@ namespace combat {
 int32_t DirectionIndex(float a, float b);
 double ArcCos(double x);
 // Top-left corner of cell `index` in a sheet of `cols` columns of square cells of side `cell`.
-TPoint TileOrigin(int32_t index, int32_t cols, int32_t cell);
+game::TPoint TileOrigin(int32_t index, int32_t cols, int32_t cell);
 // A velocity of `speed` from (fx, fy) toward (tx, ty).
-TVelocity AimVelocity(int32_t tx, int32_t ty, int32_t fx, int32_t fy, float speed);
+game::TVelocity AimVelocity(int32_t tx, int32_t ty, int32_t fx, int32_t fy, float speed);
 // Inclusive bounds of the play area.
 bool IsOnScreen(const game::Game& g, double x, double y);
 // Distance of the centres strictly less than the sum of the radii.

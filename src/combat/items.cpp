@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "combat/geometry.h"
+#include "combat/weapon_level.h"
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
 #include "game/numbers.h"
-#include "shell/panel_rules.h"
 
 namespace combat {
 
@@ -93,7 +93,7 @@ void UpdateItems(game::Game& g) {
       g.shell.Score += kTopLevelPoints;
     } else {
       weapon.Level += 1;
-      shell::ShowWeaponLevel(g, k);
+      ShowWeaponLevel(g, k);
     }
   }
 }

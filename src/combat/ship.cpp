@@ -3,8 +3,9 @@
 #include "combat/geometry.h"
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
+#include "game/close_main_window.h"
 #include "platform/ui/controls.h"
-#include "shell/main_window.h"
+#include "platform/virtual_keys.h"
 
 namespace combat {
 
@@ -30,7 +31,7 @@ void UpdatePlayerShip(game::Game& g) {
   }
   if (g.platform->GetAsyncKeyState(platform::kVkEscape) < kEscDownBelow) {
     // Closing the main window runs the shutdown, which ends the program.
-    shell::CloseMainWindow(g);
+    game::CloseMainWindow(g);
   }
 
   // Each key is queried every frame; its bound is tested on the position the earlier tests of
@@ -53,7 +54,7 @@ void UpdatePlayerShip(game::Game& g) {
     cell += 3;
   }
 
-  const TPoint src = TileOrigin(cell, 3, kCell);
+  const game::TPoint src = TileOrigin(cell, 3, kCell);
   drawing::DrawSprite(g.drawing.BackBufferDC, c.PlayerX - kCell / 2, c.PlayerY - kCell / 2, kCell,
                       kCell, g.shell.SprPlayer, src.X, src.Y);
 }

@@ -1,6 +1,7 @@
 #include "combat/weapons.h"
 
 #include "drawing/sound_effects.h"
+#include "platform/virtual_keys.h"
 
 namespace combat {
 
@@ -76,7 +77,7 @@ bool AddGatlingShot(game::Game& g, int32_t slot, int32_t n) {
   TGatlingShot& shot = c.GatlingShots[static_cast<size_t>(slot)];
   shot.X = static_cast<float>(c.PlayerX);
   shot.Y = static_cast<float>(c.PlayerY - kNose);
-  const TVelocity& row = kGatlingFan[static_cast<size_t>(n)];
+  const game::TVelocity& row = kGatlingFan[static_cast<size_t>(n)];
   shot.VX = row.VX;
   shot.VY = row.VY;
   if (n == 0) {

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/geometry_records.h"
 
 namespace combat {
 
 // The Gatling's fan: row n is bullet n of a volley, close to 12 px per frame at 0, 6, 12, 18,
 // 24 and 30 degrees either side of straight up (odd rows right, even rows from 2 on left).
-inline constexpr std::array<TVelocity, 11> kGatlingFan = {{
+inline constexpr std::array<game::TVelocity, 11> kGatlingFan = {{
     {0.0f, -12.0f},
     {1.254f, -11.93f},
     {-1.254f, -11.93f},

@@ -27,7 +27,7 @@ void DrawLine(game::Game& g, int32_t x0, int32_t y0, int32_t x1, int32_t y1, gdi
   gdi::LineTo(dc, x1, y1);
 }
 
-void DrawPolyline(game::Game& g, const combat::TPoint* pts, int32_t n, gdi::HPen pen) {
+void DrawPolyline(game::Game& g, const game::TPoint* pts, int32_t n, gdi::HPen pen) {
   const gdi::Hdc dc = g.drawing.BackBufferDC;
   gdi::SelectObject(dc, pen);
   if (pts == nullptr || n < 2) {

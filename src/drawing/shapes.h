@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/geometry_records.h"
 
 namespace drawing {
 
@@ -13,6 +14,6 @@ void DrawCircle(game::Game& g, double x, double y, int32_t r);
 void DrawSquare(gdi::Hdc hdc, int32_t x, int32_t y, int32_t r);
 // Select pen into the back buffer (it stays selected) and draw.
 void DrawLine(game::Game& g, int32_t x0, int32_t y0, int32_t x1, int32_t y1, gdi::HPen pen);
-void DrawPolyline(game::Game& g, const combat::TPoint* pts, int32_t n, gdi::HPen pen);
+void DrawPolyline(game::Game& g, const game::TPoint* pts, int32_t n, gdi::HPen pen);
 
 }  // namespace drawing

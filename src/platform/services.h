@@ -6,21 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/virtual_keys.h"
+
 namespace ui {
 class Desktop;
 }
 
 namespace platform {
-
-// Virtual-key codes the game polls or receives.
-constexpr int32_t kVkReturn = 13;
-constexpr int32_t kVkEscape = 27;
-constexpr int32_t kVkLeft = 37;
-constexpr int32_t kVkUp = 38;
-constexpr int32_t kVkRight = 39;
-constexpr int32_t kVkDown = 40;
-constexpr int32_t kVkX = 88;
-constexpr int32_t kVkZ = 90;
 
 // Thrown by EndProgram so that the program leaves through every nested handler at once; only
 // main (or a test) catches it. Deliberately not a std::exception, so that handlers which swallow

@@ -8,16 +8,17 @@
 #include "combat/explosions.h"
 #include "combat/items.h"
 #include "combat/ship.h"
+#include "combat/weapon_level.h"
 #include "combat/weapons.h"
 #include "drawing/sound_effects.h"
 #include "drawing/sprites.h"
+#include "game/close_main_window.h"
 #include "game/numbers.h"
 #include "platform/stderr_line.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
-#include "shell/game_fault.h"
-#include "shell/main_window.h"
-#include "shell/panel_rules.h"
+#include "platform/virtual_keys.h"
+#include "shell/life_icons.h"
 #include "shell/respawn.h"
 #include "stage/background.h"
 #include "stage/enemies.h"
@@ -172,7 +173,7 @@ void StartNewGame(game::Game& g) {
   sh.DeathTimer = 0;
   for (int32_t w = 0; w < 3; ++w) {
     g.combat.Weapons[static_cast<size_t>(w)].Level = 0;
-    ShowWeaponLevel(g, w);
+    combat::ShowWeaponLevel(g, w);
   }
   ShowLifeIcons(g);
 }
@@ -215,7 +216,7 @@ void MainKeyDown(game::Game& g, int32_t keyCode, int32_t /*shift*/) {
   ShellState& sh = g.shell;
   if (keyCode == platform::kVkEscape) {
     sh.QuitRequested = true;
-    CloseMainWindow(g);
+    game::CloseMainWindow(g);
   }
   if (keyCode != platform::kVkReturn || sh.IsPlaying) {
     return;

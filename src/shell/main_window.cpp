@@ -33,13 +33,11 @@ ui::FontSpec PanelFont() {
   return font;
 }
 
-const PanelPlace& PlaceOf(std::string_view name) {
-  for (const PanelPlace& place : kPanelPlaces) {
-    if (place.name == name) {
-      return place;
-    }
-  }
-  return kPanelPlaces.front();
+// Every control of the panel table is kept where its place stands, for the set-up to place.
+template <class PanelControl>
+PanelControl& Keep(game::Game& g, const PanelPlace* place, PanelControl& control) {
+  g.shell.PanelControls[PanelIndex(place)] = &control;
+  return control;
 }
 
 ui::Label& AddText(ui::Form& form, std::string_view name, std::string caption, float left,
@@ -53,22 +51,25 @@ ui::Label& AddText(ui::Form& form, std::string_view name, std::string caption, f
   return label;
 }
 
-ui::Label& AddPanelText(ui::Form& form, std::string_view name, std::string caption,
-                        gdi::ColorRef colour) {
-  const PanelPlace& p = PlaceOf(name);
-  return AddText(form, name, std::move(caption), kDesignWidth - p.k, p.top, p.width, p.height,
-                 colour);
+ui::Label& AddPanelLabel(game::Game& g, ui::Form& form, const PanelPlace* p) {
+  return Keep(g, p, form.AddLabel(p->name, kDesignWidth - p->k, p->top, p->width, p->height));
 }
 
-ui::Frame& AddPanelFrame(ui::Form& form, std::string_view name) {
-  const PanelPlace& p = PlaceOf(name);
-  ui::Frame& frame = form.AddFrame(name, kDesignWidth - p.k, p.top, p.width, p.height);
+ui::Label& AddPanelText(game::Game& g, ui::Form& form, const PanelPlace* p, std::string caption,
+                        gdi::ColorRef colour) {
+  return Keep(g, p,
+              AddText(form, p->name, std::move(caption), kDesignWidth - p->k, p->top, p->width,
+                      p->height, colour));
+}
+
+ui::Frame& AddPanelFrame(game::Game& g, ui::Form& form, const PanelPlace* p) {
+  ui::Frame& frame = form.AddFrame(p->name, kDesignWidth - p->k, p->top, p->width, p->height);
   frame.SetCaption("");
   frame.SetBackColor(kDarkGrey);
   frame.SetForeColor(kWhite);
   frame.SetFont(PanelFont());
   frame.SetVisible(false);
-  return frame;
+  return Keep(g, p, frame);
 }
 
 void AddPictures(game::Game& g, ui::Form& u1) {
@@ -81,72 +82,77 @@ void AddPictures(game::Game& g, ui::Form& u1) {
   picture1.SetVisible(false);
   g.shell.Picture1 = &picture1;
 
-  for (std::string_view name : {"Picture2", "Picture3"}) {
+  const auto addHidden = [&u1](std::string_view name) -> ui::PictureBox& {
     ui::PictureBox& box = u1.AddPictureBox(name, 0, 0, 8000, 7680);
     box.SetBackColor(kBlack);
     box.SetBorderStyle(ui::BorderStyle::None);
     box.SetVisible(false);
-  }
-  g.shell.Picture2 = u1.Find<ui::PictureBox>("Picture2");
-  g.shell.Picture3 = u1.Find<ui::PictureBox>("Picture3");
+    return box;
+  };
+  g.shell.Picture2 = &addHidden("Picture2");
+  g.shell.Picture3 = &addHidden("Picture3");
 }
 
 void AddLifeIcons(game::Game& g, ui::Form& u1) {
-  for (int32_t i = 1; i <= 5; ++i) {
-    const std::string name = "J" + std::to_string(i);
-    const PanelPlace& p = PlaceOf(name);
-    ui::Image& icon = u1.AddImage(name, kDesignWidth - p.k, p.top);
+  for (const PanelPlace* p : kLifeIconPlaces) {
+    ui::Image& icon = Keep(g, p, u1.AddImage(p->name, kDesignWidth - p->k, p->top));
     icon.SetPicture(g.shell.LifePicture);
   }
 }
 
-void AddWeaponRows(ui::Form& u1) {
+void AddWeaponRows(game::Game& g, ui::Form& u1) {
   for (const WeaponRow& row : kWeaponRows) {
-    const PanelPlace& bar = PlaceOf(row.gauge);
-    ui::Label& gauge = u1.AddLabel(row.gauge, kDesignWidth - bar.k, bar.top, bar.width, bar.height);
+    ui::Label& gauge = AddPanelLabel(g, u1, row.gauge);
     gauge.SetBackStyle(ui::BackStyle::Opaque);
     gauge.SetBackColor(row.colour);
     gauge.SetForeColor(row.colour);
-    for (std::string_view name : row.boxes) {
-      const PanelPlace& p = PlaceOf(name);
-      ui::Label& box = u1.AddLabel(name, kDesignWidth - p.k, p.top, p.width, p.height);
+    for (const PanelPlace* p : row.boxes) {
+      ui::Label& box = AddPanelLabel(g, u1, p);
       box.SetBackStyle(ui::BackStyle::Transparent);
       box.SetBorderStyle(ui::BorderStyle::FixedSingle);
       box.SetForeColor(kBlack);
     }
-    AddPanelText(u1, row.titleLabel, std::string(row.title), row.colour);
-    AddPanelText(u1, row.levelLabel, "Level", row.colour);
-    AddPanelText(u1, row.digit, "５", row.colour);
+    AddPanelText(g, u1, row.titleLabel, std::string(row.title), row.colour);
+    AddPanelText(g, u1, row.levelLabel, "Level", row.colour);
+    AddPanelText(g, u1, row.digit, "５", row.colour);
   }
-  const PanelPlace& cur = PlaceOf("Cur");
-  ui::Label& box = u1.AddLabel("Cur", kDesignWidth - cur.k, cur.top, cur.width, cur.height);
-  box.SetBackStyle(ui::BackStyle::Transparent);
-  box.SetBorderStyle(ui::BorderStyle::FixedSingle);
-  box.SetForeColor(kWhite);
+  ui::Label& cur = AddPanelLabel(g, u1, PlaceOf("Cur"));
+  cur.SetBackStyle(ui::BackStyle::Transparent);
+  cur.SetBorderStyle(ui::BorderStyle::FixedSingle);
+  cur.SetForeColor(kWhite);
+  g.shell.Cur = &cur;
 }
 
-void AddScores(ui::Form& u1) {
-  AddPanelText(u1, "Label9", "High Score", kWhite);
-  AddPanelText(u1, "Label10", "0", kWhite).SetAlignment(ui::Alignment::Right);
-  AddPanelText(u1, "Label8", "Your Score", kWhite);
-  ui::Frame& frame2 = AddPanelFrame(u1, "Frame2");
-  AddText(u1, "scr", "0", 30, 180, 990, 270, kWhite, &frame2).SetAlignment(ui::Alignment::Right);
+void AddScores(game::Game& g, ui::Form& u1) {
+  AddPanelText(g, u1, PlaceOf("Label9"), "High Score", kWhite);
+  ui::Label& label10 = AddPanelText(g, u1, PlaceOf("Label10"), "0", kWhite);
+  label10.SetAlignment(ui::Alignment::Right);
+  g.shell.Label10 = &label10;
+  AddPanelText(g, u1, PlaceOf("Label8"), "Your Score", kWhite);
+  ui::Frame& frame2 = AddPanelFrame(g, u1, PlaceOf("Frame2"));
+  g.shell.Frame2 = &frame2;
+  ui::Label& scr = AddText(u1, "scr", "0", 30, 180, 990, 270, kWhite, &frame2);
+  scr.SetAlignment(ui::Alignment::Right);
+  g.shell.scr = &scr;
 }
 
-void AddWinners(ui::Form& u1) {
-  ui::Frame& frame3 = AddPanelFrame(u1, "Frame3");
+void AddWinners(game::Game& g, ui::Form& u1) {
+  ui::Frame& frame3 = AddPanelFrame(g, u1, PlaceOf("Frame3"));
+  g.shell.Frame3 = &frame3;
   AddText(u1, "Label7", "勝者の名前", 705, 200, 1500, 255, kWhite, &frame3);
   const char* const numbers[] = {"１．", "２．", "３．"};
   const float tops[] = {530, 900, 1250};
+  ui::Label** const names[] = {&g.shell.Win1Name, &g.shell.Win2Name, &g.shell.Win3Name};
   for (int32_t i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
     AddText(u1, "Winner" + n, numbers[i], 150, tops[i], 450, 255, kWhite, &frame3);
-    AddText(u1, "Win" + n + "Name", "", 600, tops[i], 1800, 255, kWhite, &frame3);
+    *names[i] = &AddText(u1, "Win" + n + "Name", "", 600, tops[i], 1800, 255, kWhite, &frame3);
   }
 }
 
 void AddKeyLegend(game::Game& g, ui::Form& u1) {
-  ui::Frame& frame1 = AddPanelFrame(u1, "Frame1");
+  ui::Frame& frame1 = AddPanelFrame(g, u1, PlaceOf("Frame1"));
+  g.shell.Frame1 = &frame1;
   struct Line {
     const char* action;
     const char* key;
@@ -196,13 +202,10 @@ void BuildMainForm(game::Game& g) {
 
   AddPictures(g, u1);
   AddLifeIcons(g, u1);
-  AddWeaponRows(u1);
-  AddScores(u1);
-  AddWinners(u1);
+  AddWeaponRows(g, u1);
+  AddScores(g, u1);
+  AddWinners(g, u1);
   AddKeyLegend(g, u1);
-  g.shell.scr = u1.Find<ui::Label>("scr");
-  g.shell.Label10 = u1.Find<ui::Label>("Label10");
-  g.shell.Cur = u1.Find<ui::Label>("Cur");
 
   // The window's own device context, which every surface is made compatible with, and the back
   // buffer that the shape routines draw on.

@@ -3,9 +3,12 @@
 // distance k from the right edge; Top and size are the design values (twips).
 
 #include <array>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
 
 #include "platform/gdi/gdi.h"
+#include "shell/shell_state.h"
 
 namespace shell {
 
@@ -40,39 +43,78 @@ inline constexpr std::array<PanelPlace, 39> kPanelPlaces = {{
     {"Frame1", 3000, 5600, 2500, 4000},
 }};
 
+// Each place names one control, and the set-up keeps that control where the place stands.
+consteval bool EveryPlaceNamedOnce() {
+  for (size_t i = 0; i < kPanelPlaces.size(); ++i) {
+    if (kPanelPlaces[i].name.empty()) {
+      return false;
+    }
+    for (size_t j = 0; j < i; ++j) {
+      if (kPanelPlaces[j].name == kPanelPlaces[i].name) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+static_assert(EveryPlaceNamedOnce());
+static_assert(kPanelPlaces.size() == std::tuple_size_v<decltype(ShellState::PanelControls)>);
+
+// The place of a panel control, found when the program is compiled: a name the table lacks does
+// not compile.
+consteval const PanelPlace* PlaceOf(std::string_view name) {
+  for (const PanelPlace& place : kPanelPlaces) {
+    if (place.name == name) {
+      return &place;
+    }
+  }
+  throw "not a control of the panel table";
+}
+
+// Where a place stands in the table, which is where its control is kept (ShellState).
+constexpr size_t PanelIndex(const PanelPlace* place) {
+  return static_cast<size_t>(place - kPanelPlaces.data());
+}
+
+inline constexpr std::array<const PanelPlace*, 5> kLifeIconPlaces = {
+    PlaceOf("J1"), PlaceOf("J2"), PlaceOf("J3"), PlaceOf("J4"), PlaceOf("J5")};
+
 // The three weapon rows: title, "Level" label, digit, gauge, the five boxes, and the colour of
 // the row's texts and gauge.
 struct WeaponRow {
   std::string_view title;
-  std::string_view titleLabel;
-  std::string_view levelLabel;
-  std::string_view digit;
-  std::string_view gauge;
-  std::array<std::string_view, 5> boxes;
+  const PanelPlace* titleLabel;
+  const PanelPlace* levelLabel;
+  const PanelPlace* digit;
+  const PanelPlace* gauge;
+  std::array<const PanelPlace*, 5> boxes;
   gdi::ColorRef colour;
 };
 
 inline constexpr std::array<WeaponRow, 3> kWeaponRows = {{
     {"Gatling",
-     "Label43",
-     "Label40",
-     "LV0",
-     "bar0",
-     {"Label20", "Label21", "Label22", "Label23", "Label24"},
+     PlaceOf("Label43"),
+     PlaceOf("Label40"),
+     PlaceOf("LV0"),
+     PlaceOf("bar0"),
+     {PlaceOf("Label20"), PlaceOf("Label21"), PlaceOf("Label22"), PlaceOf("Label23"),
+      PlaceOf("Label24")},
      0x00C0C0FF},
     {"Laser",
-     "Label13",
-     "Label12",
-     "LV1",
-     "bar1",
-     {"Label26", "Label25", "Label27", "Label28", "Label29"},
+     PlaceOf("Label13"),
+     PlaceOf("Label12"),
+     PlaceOf("LV1"),
+     PlaceOf("bar1"),
+     {PlaceOf("Label26"), PlaceOf("Label25"), PlaceOf("Label27"), PlaceOf("Label28"),
+      PlaceOf("Label29")},
      0x00FFFFC0},
     {"Bubble",
-     "Label18",
-     "Label17",
-     "LV2",
-     "bar2",
-     {"Label31", "Label30", "Label32", "Label33", "Label34"},
+     PlaceOf("Label18"),
+     PlaceOf("Label17"),
+     PlaceOf("LV2"),
+     PlaceOf("bar2"),
+     {PlaceOf("Label31"), PlaceOf("Label30"), PlaceOf("Label32"), PlaceOf("Label33"),
+      PlaceOf("Label34")},
      0x0080FFFF},
 }};
 

@@ -1,7 +1,8 @@
 #include "shell/respawn.h"
 
+#include "combat/weapon_level.h"
 #include "game/numbers.h"
-#include "shell/panel_rules.h"
+#include "shell/life_icons.h"
 #include "stage/stage_script.h"
 
 namespace shell {
@@ -80,7 +81,7 @@ void UpdateRespawn(game::Game& g) {
                           ? stage::kBossBand
                           : sh.FrameCount / stage::kSectionLength * stage::kSectionLength;
     c.Weapons[static_cast<size_t>(c.CurrentWeapon)].Level = 0;
-    ShowWeaponLevel(g, c.CurrentWeapon);
+    combat::ShowWeaponLevel(g, c.CurrentWeapon);
   }
   sh.DeathTimer += 1;
   if (sh.DeathTimer == kClearStep) {

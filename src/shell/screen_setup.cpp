@@ -20,12 +20,6 @@ std::string ScoreEntry(const game::Game& g, size_t index) {
   return index < table.size() ? table[index] : std::string();
 }
 
-void SetCaptionOf(ui::Form& form, std::string_view name, std::string caption) {
-  if (auto* label = form.Find<ui::Label>(name)) {
-    label->SetCaption(std::move(caption));
-  }
-}
-
 drawing::TSpriteSet LoadSheet(game::Game& g, const drawing::SpriteSheet& sheet) {
   return drawing::LoadSprite(g, std::string(sheet.file), sheet.width, sheet.height, sheet.key);
 }
@@ -67,20 +61,16 @@ void SetUpScreen(game::Game& g) {
   for (ui::PictureBox* box : {sh.Picture2, sh.Picture3}) {
     box->Move(0, 0, sh.Picture1->Width(), sh.Picture1->Height());
   }
-  for (const PanelPlace& place : kPanelPlaces) {
-    if (ui::Control* control = u1.FindControl(place.name)) {
-      control->SetLeft(u1.Width() - place.k);
-    }
+  for (size_t i = 0; i < kPanelPlaces.size(); ++i) {
+    sh.PanelControls[i]->SetLeft(u1.Width() - kPanelPlaces[i].k);
   }
 
-  SetCaptionOf(u1, "Label10", ScoreEntry(g, 0));
-  SetCaptionOf(u1, "Win1Name", ScoreEntry(g, 1));
-  SetCaptionOf(u1, "Win2Name", ScoreEntry(g, 2));
-  SetCaptionOf(u1, "Win3Name", ScoreEntry(g, 3));
-  for (std::string_view frame : {"Frame1", "Frame2", "Frame3"}) {
-    if (ui::Control* control = u1.FindControl(frame)) {
-      control->SetVisible(true);
-    }
+  sh.Label10->SetCaption(ScoreEntry(g, 0));
+  sh.Win1Name->SetCaption(ScoreEntry(g, 1));
+  sh.Win2Name->SetCaption(ScoreEntry(g, 2));
+  sh.Win3Name->SetCaption(ScoreEntry(g, 3));
+  for (ui::Frame* frame : {sh.Frame1, sh.Frame2, sh.Frame3}) {
+    frame->SetVisible(true);
   }
 
   // The title and the panel are all the window shows until a game starts: shown now, before
@@ -98,6 +88,7 @@ void SetUpScreen(game::Game& g) {
   LoadSheets(g);
 }
 
+// The arrays are bound by the controls' names, which ignore case: "Lv0" is LV0, "Bar0" bar0.
 void BindPanelControls(game::Game& g) {
   ShellState& sh = g.shell;
   for (size_t i = 0; i < 3; ++i) {

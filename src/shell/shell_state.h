@@ -13,6 +13,7 @@ namespace ui {
 class Form;
 class Control;
 class Label;
+class Frame;
 class Image;
 class PictureBox;
 }  // namespace ui
@@ -67,6 +68,15 @@ struct ShellState {
   ui::Label* scr = nullptr;
   ui::Label* Label10 = nullptr;
   ui::Label* Cur = nullptr;
+  ui::Label* Win1Name = nullptr;
+  ui::Label* Win2Name = nullptr;
+  ui::Label* Win3Name = nullptr;
+  ui::Frame* Frame1 = nullptr;
+  ui::Frame* Frame2 = nullptr;
+  ui::Frame* Frame3 = nullptr;
+  // The controls of the panel table (shell/panel_layout.h), in its order, for the set-up to
+  // place against the right edge.
+  std::array<ui::Control*, 39> PanelControls{};
   std::array<ui::Label*, 3> LevelLabel{};
   std::array<ui::Label*, 3> GaugeBar{};
   std::array<ui::Image*, 6> LifeIcon{};

@@ -20,7 +20,7 @@ gdi::Hdc BuildBackground(game::Game& g) {
   for (int32_t c = 1; c <= kMapColumns; ++c) {
     for (int32_t r = 1; r <= kMapRows; ++r) {
       const int32_t t = BackgroundMap[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)];
-      const combat::TPoint src = combat::TileOrigin(t, kSheetColumns, kTile);
+      const game::TPoint src = combat::TileOrigin(t, kSheetColumns, kTile);
       gdi::BitBlt(strip, (c - 1) * kTile, (r - 1) * kTile, kTile, kTile, sheet, src.X, src.Y,
                   gdi::SRCCOPY);
     }

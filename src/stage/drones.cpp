@@ -45,7 +45,7 @@ void Roam(game::Game& g, TEnemy& d, int32_t slot) {
   }
   d.X = game::RoundHalfEven(static_cast<double>(d.X) + static_cast<double>(d.VX));
   d.Y = game::RoundHalfEven(static_cast<double>(d.Y) + static_cast<double>(d.VY));
-  const combat::TVelocity toShip =
+  const game::TVelocity toShip =
       combat::AimVelocity(g.combat.PlayerX, g.combat.PlayerY, d.X, d.Y, 1.0f);
   int32_t& facing = d.Aux2;
   facing = combat::DirectionIndex(toShip.VY, toShip.VX);
@@ -89,7 +89,7 @@ void UpdateDrones(game::Game& g) {
     } else {
       Roam(g, d, static_cast<int32_t>(i));
     }
-    const combat::TPoint src = combat::TileOrigin(d.Aux2, 6, kCell);
+    const game::TPoint src = combat::TileOrigin(d.Aux2, 6, kCell);
     DrawEnemyCell(g, d, TargetTest(g, d, s.DroneOn[i], kDroneRules), kCell, g.shell.SprEnemy[2],
                   src);
   }

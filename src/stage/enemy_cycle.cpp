@@ -33,7 +33,7 @@ HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRul
 }
 
 void DrawEnemyCell(game::Game& g, const TEnemy& enemy, HitOutcome outcome, int32_t cellSize,
-                   const drawing::TSpriteSet& sheet, combat::TPoint src) {
+                   const drawing::TSpriteSet& sheet, game::TPoint src) {
   const gdi::Hdc dc = g.drawing.BackBufferDC;
   const int32_t left = enemy.X - cellSize / 2;
   const int32_t top = enemy.Y - cellSize / 2;

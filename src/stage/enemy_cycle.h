@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "game/geometry_records.h"
 
 namespace stage {
 
@@ -39,6 +40,6 @@ HitOutcome TargetTest(game::Game& g, TEnemy& enemy, bool& on, const EnemyKindRul
 // The enemy's cell of the sheet, square and centred on it, drawn as its target test left it:
 // whole, as the silhouette when hurt, not at all once destroyed.
 void DrawEnemyCell(game::Game& g, const TEnemy& enemy, HitOutcome outcome, int32_t cellSize,
-                   const drawing::TSpriteSet& sheet, combat::TPoint src);
+                   const drawing::TSpriteSet& sheet, game::TPoint src);
 
 }  // namespace stage

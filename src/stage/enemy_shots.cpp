@@ -75,7 +75,7 @@ void UpdateBossShots(game::Game& g) {
       continue;
     }
     const int32_t frame = game::FloorToInt((b.Age % 18) / 3.0);
-    const combat::TPoint src = combat::TileOrigin(frame, 6, 64);
+    const game::TPoint src = combat::TileOrigin(frame, 6, 64);
     drawing::DrawSprite(g.drawing.BackBufferDC, b.X - 32, b.Y - 32, 64, 64, g.shell.SprEnemy[4],
                         src.X, src.Y);
     if (!combat::IsOnScreen(g, b.X, b.Y)) {

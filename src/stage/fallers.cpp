@@ -42,7 +42,7 @@ void UpdateFallers(game::Game& g) {
     f.VX = f.VX + f.VY;
     // The height is rounded down, unlike every other position.
     f.Y = game::FloorToInt(static_cast<double>(f.VX));
-    const combat::TPoint src = combat::TileOrigin(g.shell.FrameCount % 18, 9, kCell);
+    const game::TPoint src = combat::TileOrigin(g.shell.FrameCount % 18, 9, kCell);
     combat::PlayerHitTest(g, f.X, f.Y, 16);
     DrawEnemyCell(g, f, TargetTest(g, f, s.FallerOn[i], kFallerRules), kCell, g.shell.SprEnemy[3],
                   src);

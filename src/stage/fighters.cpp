@@ -52,7 +52,7 @@ void UpdateFighters(game::Game& g) {
     }
     combat::PlayerHitTest(g, f.X, f.Y, 32);
     const int32_t cell = game::FloorToInt(f.Aux2 / kUpdatesPerCell) % 24;
-    const combat::TPoint src = combat::TileOrigin(cell, 6, kCell);
+    const game::TPoint src = combat::TileOrigin(cell, 6, kCell);
     const HitOutcome outcome = TargetTest(g, f, s.FighterOn[i], kFighterRules);
     DrawEnemyCell(g, f, outcome, kCell, g.shell.SprEnemy[0], src);
     if (outcome == HitOutcome::None) {

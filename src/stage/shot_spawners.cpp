@@ -29,7 +29,7 @@ void AddAimedBullet(game::Game& g, size_t slot, float x, float y, int32_t aimX, 
   StageState& s = g.stage;
   s.EnemyBulletOn[slot] = true;
   s.EnemyShotCount[0] += 1;
-  const combat::TVelocity v =
+  const game::TVelocity v =
       combat::AimVelocity(g.combat.PlayerX, g.combat.PlayerY, aimX, aimY, kBulletSpeed);
   s.EnemyBullets[slot] = {x, y, v.VX, v.VY};
 }
@@ -104,7 +104,7 @@ void FireFromBossCore(game::Game& g) {
   TBossShot& b = s.BossShots[i];
   b.X = game::RoundHalfEven(g.shell.PlayWidth / 2.0);
   b.Y = 64;
-  const combat::TVelocity v =
+  const game::TVelocity v =
       combat::AimVelocity(g.combat.PlayerX, g.combat.PlayerY, b.X, b.Y, kBossShotSpeed);
   b.VX = v.VX;
   b.VY = v.VY;

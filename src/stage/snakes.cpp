@@ -18,7 +18,7 @@ constexpr double kDamping = 0.99;
 constexpr double kStep = 0.7;
 constexpr DamageRules kSnakeDamage{2, 1, 1000};
 
-combat::TPoint StartPoint(int32_t side, int32_t p, int32_t w, int32_t h) {
+game::TPoint StartPoint(int32_t side, int32_t p, int32_t w, int32_t h) {
   // p comes from the width on every side, so the right and left edges may start off screen.
   switch (side) {
     case 0:
@@ -66,8 +66,8 @@ void UpdateSnakes(game::Game& g) {
     for (int32_t j = len; j >= 1; --j) {
       trail[static_cast<size_t>(j)] = trail[static_cast<size_t>(j - 1)];
     }
-    combat::TPoint& head = trail[0];
-    const combat::TVelocity a =
+    game::TPoint& head = trail[0];
+    const game::TVelocity a =
         combat::AimVelocity(g.combat.PlayerX, g.combat.PlayerY, head.X, head.Y, kSteer);
     snake.VX =
         static_cast<float>(kDamping * static_cast<double>(snake.VX) + static_cast<double>(a.VX));
@@ -80,7 +80,7 @@ void UpdateSnakes(game::Game& g) {
     bool destroyed = false;
     // Every point is a target, so one frame can cost several hit points.
     for (int32_t j = 0; j <= len; ++j) {
-      const combat::TPoint pt = trail[static_cast<size_t>(j)];
+      const game::TPoint pt = trail[static_cast<size_t>(j)];
       combat::PlayerHitTest(g, pt.X, pt.Y, 0);
       if (!combat::PlayerWeaponHit(g, pt.X, pt.Y, 4)) {
         continue;
@@ -98,7 +98,7 @@ void UpdateSnakes(game::Game& g) {
       continue;
     }
     len = snake.HP + 3;
-    std::array<combat::TPoint, kSnakePoints> points{};
+    std::array<game::TPoint, kSnakePoints> points{};
     for (int32_t j = 0; j <= len; ++j) {
       points[static_cast<size_t>(j)] = trail[static_cast<size_t>(j)];
     }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "combat/combat_state.h"
+#include "game/geometry_records.h"
 #include "platform/gdi/gdi.h"
 
 namespace stage {
@@ -75,7 +75,7 @@ struct StageState {
   std::array<bool, kFighterSlots> FighterOn{};
   std::array<TEnemy, kSnakeSlots> Snakes{};
   std::array<bool, kSnakeSlots> SnakeOn{};
-  std::array<std::array<combat::TPoint, kSnakePoints>, kSnakeSlots> SnakeTrail{};
+  std::array<std::array<game::TPoint, kSnakePoints>, kSnakeSlots> SnakeTrail{};
   std::array<TEnemy, kDroneSlots> Drones{};
   std::array<bool, kDroneSlots> DroneOn{};
   std::array<TEnemy, kTurretSlots> Turrets{};

@@ -64,7 +64,7 @@ TEST(TileOrigin, CellsOfASheet) {
       {79, 20, 32, 608, 96}, {15, 20, 64, 960, 0}, {-1, 3, 32, -32, -32},
   };
   for (const TileCase& c : cases) {
-    const TPoint p = TileOrigin(c.index, c.cols, c.cell);
+    const game::TPoint p = TileOrigin(c.index, c.cols, c.cell);
     EXPECT_EQ(p.X, c.x) << c.index << " of " << c.cols;
     EXPECT_EQ(p.Y, c.y) << c.index << " of " << c.cols;
   }
@@ -90,7 +90,7 @@ TEST(AimVelocity, UsesTheRoundedDistance) {
       {10, 0, 0, 0, 2.5f, 2.5f, 0.0f},
   };
   for (const AimCase& c : cases) {
-    const TVelocity v = AimVelocity(c.tx, c.ty, c.fx, c.fy, c.speed);
+    const game::TVelocity v = AimVelocity(c.tx, c.ty, c.fx, c.fy, c.speed);
     EXPECT_EQ(v.VX, c.vx) << c.tx << "," << c.ty << " from " << c.fx << "," << c.fy;
     EXPECT_EQ(v.VY, c.vy) << c.tx << "," << c.ty << " from " << c.fx << "," << c.fy;
   }

@@ -79,7 +79,7 @@ TEST_F(Shapes, LineLeavesItsPenSelected) {
 
 TEST_F(Shapes, PolylineDrawsEverySegmentOfALongSnake) {
   // More points than go over in one piece, in a zigzag of 2-pixel steps.
-  std::vector<combat::TPoint> pts;
+  std::vector<game::TPoint> pts;
   for (int32_t i = 0; i < 150; ++i) {
     pts.push_back({4 + (i % 29) * 2, 4 + (i / 29) * 8});
   }
@@ -94,7 +94,7 @@ TEST_F(Shapes, PolylineDrawsEverySegmentOfALongSnake) {
 }
 
 TEST_F(Shapes, PolylineOfOnePointSelectsThePenAndDrawsNothing) {
-  const combat::TPoint one{10, 10};
+  const game::TPoint one{10, 10};
   drawing::DrawPolyline(w.g, &one, 1, penRed5);
   EXPECT_EQ(gdi::GetCurrentObject(w.back, gdi::OBJ_PEN), penRed5);
   EXPECT_EQ(DrawnBox(w.back, 64, 48)[2], -1);

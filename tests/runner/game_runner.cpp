@@ -1,9 +1,9 @@
 #include "runner/game_runner.h"
 
+#include "combat/weapon_level.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "runner/state_dump.h"
-#include "shell/panel_rules.h"
 #include "shell/program.h"
 
 namespace runner {
@@ -50,7 +50,7 @@ void ApplyFirstFrameSetUp(game::Game& g, const RunOptions& options) {
   if (options.levels) {
     for (int32_t w = 0; w < 3; ++w) {
       g.combat.Weapons[static_cast<size_t>(w)].Level = (*options.levels)[static_cast<size_t>(w)];
-      shell::ShowWeaponLevel(g, w);
+      combat::ShowWeaponLevel(g, w);
     }
   }
 }

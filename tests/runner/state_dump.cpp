@@ -168,7 +168,7 @@ void Snakes(Json& j, const stage::StageState& s) {
       Fields(j, s.Snakes[i]);
       j.Key("Trail");
       j.Open('[');
-      for (const combat::TPoint& p : s.SnakeTrail[i]) {
+      for (const game::TPoint& p : s.SnakeTrail[i]) {
         j.Open('[');
         j.Int(p.X);
         j.Int(p.Y);

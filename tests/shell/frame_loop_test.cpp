@@ -13,7 +13,6 @@
 #include "platform/stderr_line.h"
 #include "platform/ui/desktop.h"
 #include "runner/game_runner.h"
-#include "shell/game_fault.h"
 #include "shell/program.h"
 #include "shell/shell_test_support.h"
 #include "support/temp_folder.h"
@@ -236,7 +235,7 @@ TEST(FrameLoop, AFailureEndsTheLoopWithOneLineAndEscStillQuitsAndSaves) {
       g.shell.Label10->SetCaption("0");
     }
     if (frame == 5) {
-      throw shell::GameFault("a step failed");
+      throw std::runtime_error("a step failed");
     }
   };
   runner::GameRunner game(options);
@@ -310,7 +309,7 @@ TEST(FrameLoop, EnterInTheMainWindowWhileTheNameDialogIsOpenStartsAGameAndRecord
       g.shell.IsCleared = true;  // the first game ends with the clear
     }
     if (frame == 6) {
-      throw shell::GameFault("enough of the second game");
+      throw std::runtime_error("enough of the second game");
     }
   };
   runner::GameRunner game(options);

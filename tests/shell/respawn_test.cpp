@@ -145,7 +145,7 @@ bool Zeros(const F&... fields) {
 }
 bool Empty(int32_t v) { return v == 0; }
 bool Empty(bool v) { return !v; }
-bool Empty(const combat::TPoint& r) { return Zeros(r.X, r.Y); }
+bool Empty(const game::TPoint& r) { return Zeros(r.X, r.Y); }
 bool Empty(const combat::TGatlingShot& r) { return Zeros(r.X, r.Y, r.VX, r.VY); }
 bool Empty(const combat::TPlayerLaser& r) { return Zeros(r.X, r.Top, r.Bottom, r.HitThisFrame); }
 bool Empty(const combat::TBubble& r) {

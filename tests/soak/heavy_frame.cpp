@@ -69,7 +69,7 @@ void FillPools(game::Game& g) {
   const int32_t shotRows = h - 160;
 
   for (int32_t i = 0; i < combat::kGatlingSlots; ++i) {
-    const combat::TVelocity v = combat::kGatlingFan[static_cast<size_t>(i % 11)];
+    const game::TVelocity v = combat::kGatlingFan[static_cast<size_t>(i % 11)];
     c.GatlingShots[static_cast<size_t>(i)] = {Spread(i % 20, 20, w), Spread(i / 20, 5, h), v.VX,
                                               v.VY};
     c.GatlingOn[static_cast<size_t>(i)] = true;

@@ -234,7 +234,7 @@ TEST_P(FighterGate, FiresInTheSecondHalfOfEvery200Frames) {
     EXPECT_EQ(b.X, 300.0f);
     EXPECT_EQ(b.Y, 180.0f);
     // Toward the ship at (402, 568), three steps of a rounded distance.
-    const combat::TVelocity v = combat::AimVelocity(402, 568, 300, 180, 3.0f);
+    const game::TVelocity v = combat::AimVelocity(402, 568, 300, 180, 3.0f);
     EXPECT_EQ(b.VX, v.VX);
     EXPECT_EQ(b.VY, v.VY);
   }
@@ -313,7 +313,7 @@ TEST_F(EnemyShots, BossPartFiresWithAChanceOf1In2000FromItsPlaceOnScreen) {
   // 805 / 2 + 112 - 256 = 258.5, kept; the aim starts from 258.
   EXPECT_EQ(s.EnemyBullets[0].X, 258.5f);
   EXPECT_EQ(s.EnemyBullets[0].Y, 432.0f - 256);
-  const combat::TVelocity v = combat::AimVelocity(402, 568, 258, 176, 3.0f);
+  const game::TVelocity v = combat::AimVelocity(402, 568, 258, 176, 3.0f);
   EXPECT_EQ(s.EnemyBullets[0].VX, v.VX);
   EXPECT_EQ(s.EnemyBullets[0].VY, v.VY);
 }

@@ -48,8 +48,8 @@ TEST_F(Snakes, StartOnAnEdgeWithPTakenFromTheWidth) {
     w.g.stage.EnemyCount[stage::kSnakeKind] = 0;
     stage::SpawnSnake(w.g);
     const auto& trail = w.g.stage.SnakeTrail[0];
-    const combat::TPoint p = trail[0];
-    for (const combat::TPoint& q : trail) {
+    const game::TPoint p = trail[0];
+    for (const game::TPoint& q : trail) {
       ASSERT_EQ(q.X, p.X);
       ASSERT_EQ(q.Y, p.Y);
     }

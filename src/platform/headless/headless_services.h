@@ -99,8 +99,6 @@ class HeadlessServices : public Services {
   // Called when the program would wait for an event (Desktop::Run); it may script more
   // events and returns false to end the run.
   void SetIdleHandler(std::function<bool()> handler);
-  void SetTick(uint32_t tick) { tick_ = tick; }
-  void SetProgramFolder(std::string folder) { programFolder_ = std::move(folder); }
 
   // ---- Records ---------------------------------------------------------------------------
   const std::vector<std::string>& SoundCommands() const { return soundCommands_; }

@@ -316,9 +316,6 @@ class TextBox : public Control {
   void SetForeColor(gdi::ColorRef color);
   gdi::ColorRef BackColor() const { return p_.backColor; }
   void SetBackColor(gdi::ColorRef color);
-  // 0: no limit; otherwise the most characters (code points) the box takes.
-  int32_t MaxLength() const { return p_.maxLength; }
-  void SetMaxLength(int32_t characters);
 
   // Gives this box the keyboard focus of its form (and the form's window when it is active).
   void SetFocus();
@@ -349,7 +346,6 @@ class TextBox : public Control {
     FontSpec font;
     gdi::ColorRef foreColor = kColorWindowText;
     gdi::ColorRef backColor = kColorWindow;
-    int32_t maxLength = 0;
   };
   void TextChanged();
   Properties p_;

@@ -6,6 +6,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/names.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -71,7 +72,6 @@ void Desktop::KeepDialogsOnTop() {
 void Desktop::FormHidden(Form& form) {
   backend_->HideWindow(form);
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (focusedWindow_ == &form) focusedWindow_ = nullptr;
   if (activeForm_ == &form) {
     activeForm_ = nullptr;
     ActivateTopmost();
@@ -81,7 +81,6 @@ void Desktop::FormHidden(Form& form) {
 void Desktop::FormUnloaded(Form& form) {
   backend_->DestroyWindow(form);
   zOrder_.erase(std::remove(zOrder_.begin(), zOrder_.end(), &form), zOrder_.end());
-  if (focusedWindow_ == &form) focusedWindow_ = nullptr;
   if (mouseCapture_ != nullptr && &mouseCapture_->OwnerForm() == &form) mouseCapture_ = nullptr;
   if (activeForm_ == &form) {
     activeForm_ = nullptr;
@@ -188,14 +187,12 @@ void Desktop::Dispatch(InputEvent& event) {
       if (event.button == 1) MouseUp(*form, event.x, event.y);
       break;
     case InputEvent::Type::FocusGained:
-      focusedWindow_ = form;
       form->FocusLookChanged();
       // Another of our forms took the focus (clicked): it becomes the active form. The active
       // form itself regaining it, on return from another program, is no activation.
       if (form->Visible() && activeForm_ != form) Activate(*form);
       break;
     case InputEvent::Type::FocusLost:
-      if (focusedWindow_ == form) focusedWindow_ = nullptr;
       form->FocusLookChanged();
       break;
     case InputEvent::Type::Close:
@@ -212,11 +209,9 @@ void Desktop::Dispatch(InputEvent& event) {
 }
 
 void Desktop::KeyDown(Form& form, int32_t keyCode, int32_t shift) {
-  constexpr int32_t kReturn = 13;
-  constexpr int32_t kSpace = 32;
   Control* focus = form.ActiveControl();
   auto* focusedButton = dynamic_cast<CommandButton*>(focus);
-  if (keyCode == kReturn) {
+  if (keyCode == platform::kVkReturn) {
     CommandButton* target = focusedButton != nullptr ? focusedButton : form.DefaultButton();
     if (target != nullptr && target->Shown()) {
       target->Click();
@@ -226,7 +221,7 @@ void Desktop::KeyDown(Form& form, int32_t keyCode, int32_t shift) {
   if ((form.KeyPreview() || focus == nullptr) && form.OnKeyDown) form.OnKeyDown(keyCode, shift);
   if (!form.Loaded() || form.ActiveControl() != focus || focus == nullptr) return;
   if (auto* box = dynamic_cast<TextBox*>(focus)) box->HandleEditKey(keyCode);
-  if (focusedButton != nullptr && keyCode == kSpace) focusedButton->Click();
+  if (focusedButton != nullptr && keyCode == platform::kVkSpace) focusedButton->Click();
 }
 
 void Desktop::MouseDown(Form& form, int32_t x, int32_t y) {

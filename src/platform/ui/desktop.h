@@ -76,7 +76,6 @@ class Desktop {
   KeyboardState& Keyboard() { return keyboard_; }
 
   // ---- Screen ----------------------------------------------------------------------------
-  int32_t Dpi() const { return screen_.dpi; }
   // 1440 / dpi: 15 at 96, 12 at 120.
   float TwipsPerPixelX() const;
   float TwipsPerPixelY() const;
@@ -104,8 +103,6 @@ class Desktop {
   void FocusChanged(Form& form);
   // Repaints and presents every visible form marked in need of it.
   void RepaintChanged();
-  // Whether the form's window has the input focus (for the caret).
-  bool WindowFocused(const Form& form) const { return focusedWindow_ == &form; }
 
  private:
   void Dispatch(InputEvent& event);
@@ -122,7 +119,6 @@ class Desktop {
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> zOrder_;
   Form* activeForm_ = nullptr;
-  Form* focusedWindow_ = nullptr;
   Control* mouseCapture_ = nullptr;
   KeyboardState keyboard_;
   int32_t cursorCounter_ = 0;

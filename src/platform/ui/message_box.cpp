@@ -6,6 +6,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -107,8 +108,7 @@ BoxControls MakeBox(Form& box, gdi::HBitmap icon) {
   c.ok->SetDefault(true);
   c.ok->OnClick = [&box] { box.Hide(); };
   box.OnKeyDown = [&box](int32_t keyCode, int32_t) {
-    constexpr int32_t kEscape = 27;
-    if (keyCode == kEscape) box.Hide();
+    if (keyCode == platform::kVkEscape) box.Hide();
   };
   return c;
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/screen_target.h"
 #include "platform/ui/x11_desktop.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -58,55 +59,56 @@ std::string WithoutCarriageReturns(const std::string& text) {
 }  // namespace
 
 int32_t VirtualKeyFromSdl(int32_t key) {
-  if (key >= SDLK_a && key <= SDLK_z) return key - SDLK_a + 'A';
-  if (key >= SDLK_0 && key <= SDLK_9) return key - SDLK_0 + '0';
-  if (key >= SDLK_F1 && key <= SDLK_F12) return key - SDLK_F1 + 112;
-  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return key - SDLK_KP_1 + 97;
+  if (key >= SDLK_a && key <= SDLK_z) return key - SDLK_a + platform::kVkA;
+  if (key >= SDLK_0 && key <= SDLK_9) return key - SDLK_0 + platform::kVk0;
+  if (key >= SDLK_F1 && key <= SDLK_F12) return key - SDLK_F1 + platform::kVkF1;
+  // SDL numbers the keypad 1 to 9, then 0.
+  if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return key - SDLK_KP_1 + platform::kVkNumpad0 + 1;
   switch (key) {
     case SDLK_KP_0:
-      return 96;
+      return platform::kVkNumpad0;
     case SDLK_BACKSPACE:
-      return 8;
+      return platform::kVkBack;
     case SDLK_TAB:
-      return 9;
+      return platform::kVkTab;
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-      return 13;
+      return platform::kVkReturn;
     case SDLK_LSHIFT:
     case SDLK_RSHIFT:
-      return 16;
+      return platform::kVkShift;
     case SDLK_LCTRL:
     case SDLK_RCTRL:
-      return 17;
+      return platform::kVkControl;
     case SDLK_LALT:
     case SDLK_RALT:
-      return 18;
+      return platform::kVkMenu;
     case SDLK_PAUSE:
-      return 19;
+      return platform::kVkPause;
     case SDLK_ESCAPE:
-      return 27;
+      return platform::kVkEscape;
     case SDLK_SPACE:
-      return 32;
+      return platform::kVkSpace;
     case SDLK_PAGEUP:
-      return 33;
+      return platform::kVkPrior;
     case SDLK_PAGEDOWN:
-      return 34;
+      return platform::kVkNext;
     case SDLK_END:
-      return 35;
+      return platform::kVkEnd;
     case SDLK_HOME:
-      return 36;
+      return platform::kVkHome;
     case SDLK_LEFT:
-      return 37;
+      return platform::kVkLeft;
     case SDLK_UP:
-      return 38;
+      return platform::kVkUp;
     case SDLK_RIGHT:
-      return 39;
+      return platform::kVkRight;
     case SDLK_DOWN:
-      return 40;
+      return platform::kVkDown;
     case SDLK_INSERT:
-      return 45;
+      return platform::kVkInsert;
     case SDLK_DELETE:
-      return 46;
+      return platform::kVkDelete;
     default:
       return 0;
   }

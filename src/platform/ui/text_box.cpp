@@ -7,6 +7,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/form.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/virtual_keys.h"
 
 namespace ui {
 
@@ -28,17 +29,6 @@ size_t NextBoundary(const std::string& text, size_t pos) {
   return pos;
 }
 
-size_t CountCharacters(std::string_view text) {
-  return static_cast<size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
-}
-
-constexpr int32_t kVkBack = 8;
-constexpr int32_t kVkEnd = 35;
-constexpr int32_t kVkHome = 36;
-constexpr int32_t kVkLeft = 37;
-constexpr int32_t kVkRight = 39;
-constexpr int32_t kVkDelete = 46;
 constexpr int32_t kBorder = 2;
 constexpr int32_t kPadding = 1;
 
@@ -68,8 +58,6 @@ void TextBox::SetBackColor(gdi::ColorRef color) {
   Changed();
 }
 
-void TextBox::SetMaxLength(int32_t characters) { p_.maxLength = std::max(0, characters); }
-
 void TextBox::SetFocus() { OwnerForm().SetActiveControl(this); }
 
 bool TextBox::HasFocus() const { return OwnerForm().ActiveControl() == this; }
@@ -83,18 +71,9 @@ void TextBox::SetCaretPosition(size_t byteOffset) {
 }
 
 void TextBox::InsertText(std::string_view utf8) {
-  std::string piece(utf8);
-  if (p_.maxLength > 0) {
-    const size_t room = static_cast<size_t>(p_.maxLength) -
-                        std::min(static_cast<size_t>(p_.maxLength), CountCharacters(p_.text));
-    size_t end = 0;
-    for (size_t taken = 0; end < piece.size() && taken < room; ++taken)
-      end = NextBoundary(piece, end);
-    piece.resize(end);
-  }
-  if (piece.empty()) return;
-  p_.text.insert(caret_, piece);
-  caret_ += piece.size();
+  if (utf8.empty()) return;
+  p_.text.insert(caret_, utf8);
+  caret_ += utf8.size();
   composition_.clear();
   TextChanged();
 }
@@ -106,7 +85,7 @@ void TextBox::SetComposition(std::string utf8) {
 
 bool TextBox::HandleEditKey(int32_t keyCode) {
   switch (keyCode) {
-    case kVkBack:
+    case platform::kVkBack:
       if (caret_ == 0) return true;
       {
         const size_t from = PreviousBoundary(p_.text, caret_);
@@ -115,21 +94,21 @@ bool TextBox::HandleEditKey(int32_t keyCode) {
       }
       TextChanged();
       return true;
-    case kVkDelete:
+    case platform::kVkDelete:
       if (caret_ >= p_.text.size()) return true;
       p_.text.erase(caret_, NextBoundary(p_.text, caret_) - caret_);
       TextChanged();
       return true;
-    case kVkLeft:
+    case platform::kVkLeft:
       SetCaretPosition(PreviousBoundary(p_.text, caret_));
       return true;
-    case kVkRight:
+    case platform::kVkRight:
       SetCaretPosition(NextBoundary(p_.text, caret_));
       return true;
-    case kVkHome:
+    case platform::kVkHome:
       SetCaretPosition(0);
       return true;
-    case kVkEnd:
+    case platform::kVkEnd:
       SetCaretPosition(p_.text.size());
       return true;
     default:

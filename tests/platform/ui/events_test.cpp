@@ -186,10 +186,6 @@ TEST_F(Events, EditingKeysWorkOnWholeCharacters) {
   text.InsertText("x");
   EXPECT_EQ(text.Text(), "xう");
   EXPECT_FALSE(text.HandleEditKey('Q'));
-  text.SetMaxLength(3);
-  text.SetText("");
-  text.InsertText("一二三四");
-  EXPECT_EQ(text.Text(), "一二三");
 }
 
 TEST_F(Events, ClickReachesALabelInsideAFrame) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ui/desktop.h"
+#include "platform/ui/sdl_backend.h"
 
 namespace {
 
@@ -38,6 +39,26 @@ TEST_F(SdlServicesTest, MessageBoxGoesToStandardErrorAndReturns) {
   EXPECT_NE(err.find("Quillon"), std::string::npos) << err;
   EXPECT_NE(err.find("SE_Add.wav が見つかりません｡"), std::string::npos) << err;
   EXPECT_EQ(err.find('\r'), std::string::npos);
+}
+
+// The desktop's own codes, written out: a wrong entry in our table of them fails here.
+TEST(VirtualKeyFromSdl, GivesTheDesktopsCodes) {
+  const struct {
+    SDL_Keycode sdl;
+    int32_t code;
+  } cases[] = {
+      {SDLK_a, 65},      {SDLK_x, 88},        {SDLK_z, 90},        {SDLK_0, 48},
+      {SDLK_9, 57},      {SDLK_F1, 112},      {SDLK_F12, 123},     {SDLK_KP_0, 96},
+      {SDLK_KP_1, 97},   {SDLK_KP_9, 105},    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},
+      {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_LSHIFT, 16},   {SDLK_RCTRL, 17},
+      {SDLK_RALT, 18},   {SDLK_PAUSE, 19},    {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},
+      {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34}, {SDLK_END, 35},      {SDLK_HOME, 36},
+      {SDLK_LEFT, 37},   {SDLK_UP, 38},       {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},
+      {SDLK_INSERT, 45}, {SDLK_DELETE, 46},   {SDLK_CAPSLOCK, 0},  {SDLK_F13, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ui::VirtualKeyFromSdl(c.sdl), c.code) << SDL_GetKeyName(c.sdl);
+  }
 }
 
 TEST_F(SdlServicesTest, PollingSeesTapsThatNeverReachedTheHandlers) {

@@ -1,10 +1,10 @@
-#include "shell/panel_rules.h"
+#include "combat/weapon_level.h"
 
 #include <string>
 
 #include "platform/ui/controls.h"
 
-namespace shell {
+namespace combat {
 
 namespace {
 // One gauge box is 480 twips wide; level L fills L + 1 boxes.
@@ -22,12 +22,4 @@ void ShowWeaponLevel(game::Game& g, int32_t w) {
   }
 }
 
-void ShowLifeIcons(game::Game& g) {
-  for (int32_t i = 1; i <= 5; ++i) {
-    if (ui::Image* icon = g.shell.LifeIcon[static_cast<size_t>(i)]) {
-      icon->SetVisible(i <= g.shell.Lives);
-    }
-  }
-}
-
-}  // namespace shell
+}  // namespace combat
