@@ -22,7 +22,6 @@ constexpr float kClientHeight = 6315;
 constexpr float kLeftOfCentre = 6200;
 constexpr float kAboveCentre = 3350;
 constexpr const char* kFullWidthComma = "，";
-constexpr std::array<const char*, 3> kWinnerLabels = {"Win1Name", "Win2Name", "Win3Name"};
 
 ui::FontSpec DialogFont() {
   ui::FontSpec font;
@@ -141,10 +140,9 @@ void RecordWinnerName(game::Game& g) {
   table[3] = table[2];
   table[2] = table[1];
   table[1] = std::move(name);
-  if (ui::Form* u1 = MainForm(g)) {
-    for (size_t i = 0; i < kWinnerLabels.size(); ++i) {
-      if (auto* label = u1->Find<ui::Label>(kWinnerLabels[i])) label->SetCaption(table[i + 1]);
-    }
+  const std::array<ui::Label*, 3> winners = {g.shell.Win1Name, g.shell.Win2Name, g.shell.Win3Name};
+  for (size_t i = 0; i < winners.size(); ++i) {
+    if (winners[i] != nullptr) winners[i]->SetCaption(table[i + 1]);
   }
 }
 

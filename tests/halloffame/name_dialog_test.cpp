@@ -18,9 +18,9 @@ struct DialogFixture : testing::Test {
     ui::Form& u1 = desktop.CreateForm("U1");
     u1.SetBorderStyle(ui::FormBorderStyle::None);
     u1.SetWindowState(ui::WindowState::Maximized);
-    for (const char* name : {"Win1Name", "Win2Name", "Win3Name"}) {
-      u1.AddLabel(name, 600, 530, 1800, 255);
-    }
+    g.shell.Win1Name = &u1.AddLabel("Win1Name", 600, 530, 1800, 255);
+    g.shell.Win2Name = &u1.AddLabel("Win2Name", 600, 900, 1800, 255);
+    g.shell.Win3Name = &u1.AddLabel("Win3Name", 600, 1250, 1800, 255);
     g.shell.U1 = &u1;
     u1.Show();
     background = gdi::CreateBitmap(640, 422, 1, 1, nullptr);
