@@ -10,7 +10,6 @@ namespace picturegen {
 
 namespace {
 
-constexpr Rgb kSteel{80, 88, 104};
 constexpr Rgb kSteelLight{158, 168, 186};
 constexpr Rgb kSteelDark{30, 32, 42};
 constexpr Rgb kRecess{26, 24, 32};
