@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/sound/mixer_command_service.h"
 #include "platform/ui/desktop.h"
@@ -79,9 +81,19 @@ int16_t SdlServices::GetAsyncKeyState(int32_t virtualKey) {
   return desktop_->GetAsyncKeyState(virtualKey);
 }
 
-uint32_t SdlServices::GetTickCount() { return SDL_GetTicks(); }
+uint32_t SdlServices::GetTickCount() {
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start_);
+  return static_cast<uint32_t>(elapsed.count());  // wraps, as a 32-bit tick count does
+}
 
-void SdlServices::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
+void SdlServices::Sleep(uint32_t milliseconds) {
+  // Until the tick count has advanced by that much, as a timer-driven sleep does: a wait for
+  // the 14th tick of a frame ends on that tick, not up to a millisecond past it.
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+      std::chrono::steady_clock::now() - start_);
+  std::this_thread::sleep_until(start_ + elapsed + std::chrono::milliseconds(milliseconds));
+}
 
 int32_t SdlServices::ShowCursor(bool show) { return desktop_->ShowCursor(show); }
 

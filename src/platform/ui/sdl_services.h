@@ -2,6 +2,7 @@
 // The real desktop services on SDL2: windows and events, key polling, the clock, the cursor,
 // the sound command service, files, the browser and the end of the program.
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,8 @@ class SdlServices : public Services {
 
  private:
   static std::string StartVideo();
+  // The tick count's zero.
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   std::string noDisplay_;
   std::unique_ptr<ui::Desktop> desktop_;
   std::unique_ptr<sound::MixerCommandService> sound_;

@@ -116,4 +116,21 @@ TEST_F(SdlServicesTest, SoundCommandsReachTheMixerService) {
   EXPECT_NE(services.SendSoundCommand("Dance 0_0"), 0u);
 }
 
+// A sleep lasts until the tick count has gone on by as much: the frame's wait for its 14th
+// tick then ends on it. Ticks count from the services' start and never go back.
+TEST_F(SdlServicesTest, SleepEndsOnceTheTickCountHasAdvancedByIt) {
+  for (uint32_t ms : {1u, 1u, 2u, 5u}) {
+    const uint32_t before = services.GetTickCount();
+    services.Sleep(ms);
+    const uint32_t after = services.GetTickCount();
+    EXPECT_GE(after - before, ms);
+  }
+  uint32_t last = services.GetTickCount();
+  for (int i = 0; i < 200; ++i) {
+    const uint32_t now = services.GetTickCount();
+    EXPECT_LE(last, now);
+    last = now;
+  }
+}
+
 }  // namespace
