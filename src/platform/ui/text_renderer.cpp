@@ -232,9 +232,10 @@ TextRenderer::InkSpan TextRenderer::InkRows(const FontSpec& font) {
   TTF_Font* f = FontFor(font);
   if (f == nullptr) return InkSpan{0, LineHeight(font)};
   if (auto it = inkRows_.find(f); it != inkRows_.end()) return it->second;
-  // The tallest and deepest glyphs the game's texts use: accents, descenders, the underscore,
-  // brackets, full-width letters and kanji.
-  constexpr const char* kProbe = "ÅÉ|_gjpqy()（）［］ｇｊｐｑｙＷ勝者の名前見壊";
+  // The tallest and deepest of the glyphs the game's texts use: an accented capital, the bar,
+  // the underscore, descenders, a full-width bracket and a kanji. A few, since each glyph
+  // costs its loading at start-up.
+  constexpr const char* kProbe = "Å|_gjy（勝";
   InkSpan span{0, TTF_FontHeight(f)};
   if (SDL_Surface* glyphs = TTF_RenderUTF8_Blended(f, kProbe, SDL_Color{255, 255, 255, 255})) {
     int32_t first = -1;
