@@ -13,20 +13,13 @@
 #include <string>
 
 #include "frame_meter.h"
+#include "plain_window.h"
 
 int main() {
   const double mainStart = windowbench::NowMilliseconds();
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "window_bare: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_DisplayMode mode{};
-  SDL_GetDesktopDisplayMode(0, &mode);
-  SDL_Window* window = SDL_CreateWindow("Bare window", 0, 0, mode.w, mode.h,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = windowbench::OpenScreenSizedWindow("window_bare", "Bare window", window);
   if (renderer == nullptr) {
-    std::fprintf(stderr, "window_bare: %s\n", SDL_GetError());
     return 1;
   }
   SDL_SetRenderDrawColor(renderer, 64, 64, 64, 255);

@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include "frame_meter.h"
+#include "plain_window.h"
 
 namespace {
 
@@ -96,15 +97,9 @@ int Argument(int argc, char** argv, std::string_view name, int fallback) {
 int main(int argc, char** argv) {
   const int warmUp = Argument(argc, argv, "--warm-up", 45);
   const int frames = Argument(argc, argv, "--frames", 300);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    std::fprintf(stderr, "window_sprite_anchor: %s\n", SDL_GetError());
-    return 1;
-  }
-  SDL_DisplayMode mode{};
-  SDL_GetDesktopDisplayMode(0, &mode);
-  SDL_Window* window = SDL_CreateWindow("Sprite anchor", 0, 0, mode.w, mode.h,
-                                        SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
-  SDL_Renderer* renderer = window != nullptr ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer =
+      windowbench::OpenScreenSizedWindow("window_sprite_anchor", "Sprite anchor", window);
   SDL_Texture* background = renderer != nullptr ? MakeBackground(renderer) : nullptr;
   SDL_Texture* sprite = renderer != nullptr ? MakeSprite(renderer) : nullptr;
   if (background == nullptr || sprite == nullptr) {
