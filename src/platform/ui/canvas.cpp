@@ -11,11 +11,6 @@ namespace ui {
 
 namespace {
 
-// 0x00BBGGRR and 0x00RRGGBB into each other: red and blue change places.
-constexpr uint32_t SwapRedBlue(uint32_t p) {
-  return (p & 0x0000FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-}
-
 uint32_t InLayout(gdi::ColorRef color, PixelLayout layout) {
   const uint32_t rgb = color & 0x00FFFFFFu;
   return layout == PixelLayout::RedLow ? rgb : SwapRedBlue(rgb);

@@ -10,10 +10,6 @@ namespace ui {
 
 namespace {
 
-constexpr uint32_t SwapRedBlue(uint32_t p) {
-  return (p & 0x0000FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
-}
-
 void BaselineRow(uint32_t* __restrict d, const uint32_t* __restrict s, int32_t n) {
   for (int32_t i = 0; i < n; ++i) d[i] = SwapRedBlue(s[i]);
 }

@@ -136,20 +136,12 @@ class SharedImageTarget : public ScreenTarget {
   explicit SharedImageTarget(std::unique_ptr<X11SharedImage> image) : image_(std::move(image)) {}
 
   void Present(const std::vector<PixelRect>& parts, const PaintFunction& paint) override {
-    int32_t width = 0;
-    int32_t height = 0;
-    if (!image_->WindowSize(width, height)) return;
+    const X11SharedImage::Start start = image_->Begin();
+    if (start == X11SharedImage::Start::Lost) return;
+    const int32_t width = image_->Width();
+    const int32_t height = image_->Height();
     std::vector<PixelRect> todo = parts;
-    if (width != width_ || height != height_) {
-      // A new size needs a new image, which holds nothing of ours yet.
-      todo.assign(1, PixelRect{0, 0, width, height});
-      width_ = width;
-      height_ = height;
-    }
-    if (!image_->Begin(width, height)) {
-      width_ = height_ = 0;
-      return;
-    }
+    if (start == X11SharedImage::Start::Fresh) todo.assign(1, PixelRect{0, 0, width, height});
     Canvas canvas(image_->Pixels(), image_->PitchPixels(), width, height, 0, 0,
                   PixelLayout::RedHigh);
     const PixelRect all{0, 0, width, height};
@@ -164,8 +156,6 @@ class SharedImageTarget : public ScreenTarget {
 
  private:
   std::unique_ptr<X11SharedImage> image_;
-  int32_t width_ = 0;
-  int32_t height_ = 0;
 };
 
 }  // namespace

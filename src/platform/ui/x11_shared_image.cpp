@@ -42,6 +42,7 @@ struct X11SharedImage::State {
   XShmSegmentInfo info{};
   bool attached = false;
   bool putPending = false;
+  bool fresh = false;  // made and not yet drawn in
   int32_t width = 0;
   int32_t height = 0;
 
@@ -98,6 +99,7 @@ struct X11SharedImage::State {
     }
     width = w;
     height = h;
+    fresh = true;
     return true;
   }
 };
@@ -135,24 +137,27 @@ X11SharedImage::~X11SharedImage() {
   if (s_->gc != nullptr) XFreeGC(s_->display, s_->gc);
 }
 
-bool X11SharedImage::WindowSize(int32_t& width, int32_t& height) const {
+X11SharedImage::Start X11SharedImage::Begin() {
   // SDL keeps the size as the server last told it: no round trip at every picture.
   int w = 0;
   int h = 0;
   SDL_GetWindowSize(s_->sdlWindow, &w, &h);
-  width = w;
-  height = h;
-  return w > 0 && h > 0;
-}
-
-bool X11SharedImage::Begin(int32_t width, int32_t height) {
-  if (s_->image == nullptr || width != s_->width || height != s_->height)
-    return s_->Make(width, height);
+  if (w <= 0 || h <= 0) return Start::Lost;
+  if ((s_->image == nullptr || w != s_->width || h != s_->height) && !s_->Make(w, h))
+    return Start::Lost;
+  if (s_->fresh) {
+    s_->fresh = false;
+    return Start::Fresh;
+  }
   // The server may still be reading the last picture out of the shared memory.
   if (s_->putPending) XSync(s_->display, False);
   s_->putPending = false;
-  return true;
+  return Start::Kept;
 }
+
+int32_t X11SharedImage::Width() const { return s_->width; }
+
+int32_t X11SharedImage::Height() const { return s_->height; }
 
 uint32_t* X11SharedImage::Pixels() const { return reinterpret_cast<uint32_t*>(s_->image->data); }
 
@@ -172,8 +177,9 @@ struct X11SharedImage::State {};
 std::unique_ptr<X11SharedImage> X11SharedImage::For(SDL_Window*) { return nullptr; }
 X11SharedImage::X11SharedImage(std::unique_ptr<State> state) : s_(std::move(state)) {}
 X11SharedImage::~X11SharedImage() = default;
-bool X11SharedImage::WindowSize(int32_t&, int32_t&) const { return false; }
-bool X11SharedImage::Begin(int32_t, int32_t) { return false; }
+X11SharedImage::Start X11SharedImage::Begin() { return Start::Lost; }
+int32_t X11SharedImage::Width() const { return 0; }
+int32_t X11SharedImage::Height() const { return 0; }
 uint32_t* X11SharedImage::Pixels() const { return nullptr; }
 int32_t X11SharedImage::PitchPixels() const { return 0; }
 void X11SharedImage::Put(int32_t, int32_t, int32_t, int32_t) {}

@@ -20,11 +20,13 @@ class X11SharedImage {
   X11SharedImage(const X11SharedImage&) = delete;
   X11SharedImage& operator=(const X11SharedImage&) = delete;
 
-  // The window's size now; the image follows it at Begin.
-  bool WindowSize(int32_t& width, int32_t& height) const;
-  // Waits until the server has read the last picture, and makes the image the window's size
-  // (false when it cannot); then the pixels may be written.
-  bool Begin(int32_t width, int32_t height);
+  enum class Start { Lost, Kept, Fresh };
+  // Makes the image the window's size where that changed, or waits until the server has read
+  // the last picture; then the pixels may be written. Fresh: a new image that holds nothing
+  // drawn yet; Lost: no image to draw in.
+  Start Begin();
+  int32_t Width() const;
+  int32_t Height() const;
   uint32_t* Pixels() const;
   int32_t PitchPixels() const;
   // Puts a part of the image on the window; Finish sends what was put.
