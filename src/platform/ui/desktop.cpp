@@ -20,6 +20,7 @@ Desktop::Desktop(std::unique_ptr<Backend> backend) : backend_(std::move(backend)
 Desktop::~Desktop() {
   for (auto& form : forms_)
     if (form->BackendWindow() != nullptr) backend_->DestroyWindow(*form);
+  messageBox_.reset();
   forms_.clear();
   text_.reset();
 }
@@ -265,7 +266,10 @@ void Desktop::MouseUp(Form& form, int32_t x, int32_t y) {
 // ---- Services --------------------------------------------------------------------------------
 
 void Desktop::MessageBox(const std::string& text, const std::string& caption) {
-  if (backend_->ShowsWindows() && RunMessageBox(*this, text, caption)) return;
+  if (backend_->ShowsWindows()) {
+    if (messageBox_ == nullptr) messageBox_ = std::make_unique<MessageBoxWindow>(*this);
+    if (messageBox_->Run(text, caption)) return;
+  }
   backend_->MessageBox(text, caption);
 }
 

@@ -20,6 +20,7 @@
 
 namespace ui {
 
+class MessageBoxWindow;
 class TextRenderer;
 
 // Indexes of the desktop's system metrics (pixels).
@@ -115,6 +116,7 @@ class Desktop {
 
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<TextRenderer> text_;
+  std::unique_ptr<MessageBoxWindow> messageBox_;
   ScreenInfo screen_;
   std::vector<std::unique_ptr<Form>> forms_;
   std::vector<Form*> zOrder_;

@@ -12,7 +12,6 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kFormName = "MessageBox";
 constexpr gdi::ColorRef kBody = kColorButtonFace;
 constexpr gdi::ColorRef kCaptionStrip = 0x404040;
 constexpr gdi::ColorRef kCaptionText = 0xFFFFFF;
@@ -68,65 +67,65 @@ gdi::HBitmap DrawInformationIcon() {
   return bitmap;
 }
 
-struct BoxControls {
-  Label* strip = nullptr;
-  Label* caption = nullptr;
-  Image* icon = nullptr;
-  Label* text = nullptr;
-  CommandButton* ok = nullptr;
-  Label* border = nullptr;
-};
+}  // namespace
 
-// The box is made at its first use and kept: it is shown rarely, and only this file knows it.
-BoxControls MakeBox(Form& box, gdi::HBitmap icon) {
-  box.SetBorderStyle(FormBorderStyle::None);
-  box.SetShowInTaskbar(true);
-  box.SetBackColor(kBody);
-  box.SetKeyPreview(true);
-  BoxControls c;
-  c.strip = &box.AddLabel("Strip", 0, 0, 0, 0);
-  c.strip->SetBackColor(kCaptionStrip);
-  c.strip->SetBackStyle(BackStyle::Opaque);
-  c.caption = &box.AddLabel("Caption", 0, 0, 0, 0);
-  c.caption->SetFont(CaptionFont());
-  c.caption->SetForeColor(kCaptionText);
-  c.caption->SetBackStyle(BackStyle::Transparent);
-  c.icon = &box.AddImage("Icon", 0, 0);
-  c.icon->SetPicture(icon);
-  c.text = &box.AddLabel("Text", 0, 0, 0, 0);
-  c.text->SetFont(TextFont());
-  c.text->SetForeColor(kColorWindowText);
-  c.text->SetBackStyle(BackStyle::Transparent);
-  c.text->SetWordWrap(true);
-  c.border = &box.AddLabel("Border", 0, 0, 0, 0);
-  c.border->SetBackStyle(BackStyle::Transparent);
-  c.border->SetBorderStyle(BorderStyle::FixedSingle);
-  c.border->SetForeColor(kBorder);
-  c.ok = &box.AddCommandButton("OK", 0, 0, 0, 0);
-  c.ok->SetCaption("OK");
-  c.ok->SetFont(TextFont());
-  c.ok->SetDefault(true);
-  c.ok->OnClick = [&box] { box.Hide(); };
-  box.OnKeyDown = [&box](int32_t keyCode, int32_t) {
-    if (keyCode == platform::kVkEscape) box.Hide();
+MessageBoxWindow::MessageBoxWindow(Desktop& desktop)
+    : desktop_(desktop),
+      box_(desktop.CreateForm(kMessageBoxForm)),
+      icon_(DrawInformationIcon()),
+      strip_(box_.AddLabel("Strip", 0, 0, 0, 0)),
+      caption_(box_.AddLabel("Caption", 0, 0, 0, 0)),
+      image_(box_.AddImage("Icon", 0, 0)),
+      text_(box_.AddLabel("Text", 0, 0, 0, 0)),
+      border_(box_.AddLabel("Border", 0, 0, 0, 0)),
+      ok_(box_.AddCommandButton("OK", 0, 0, 0, 0)) {
+  box_.SetBorderStyle(FormBorderStyle::None);
+  box_.SetShowInTaskbar(true);
+  box_.SetBackColor(kBody);
+  box_.SetKeyPreview(true);
+  strip_.SetBackColor(kCaptionStrip);
+  strip_.SetBackStyle(BackStyle::Opaque);
+  caption_.SetFont(CaptionFont());
+  caption_.SetForeColor(kCaptionText);
+  caption_.SetBackStyle(BackStyle::Transparent);
+  image_.SetPicture(icon_);
+  text_.SetFont(TextFont());
+  text_.SetForeColor(kColorWindowText);
+  text_.SetBackStyle(BackStyle::Transparent);
+  text_.SetWordWrap(true);
+  border_.SetBackStyle(BackStyle::Transparent);
+  border_.SetBorderStyle(BorderStyle::FixedSingle);
+  border_.SetForeColor(kBorder);
+  ok_.SetCaption("OK");
+  ok_.SetFont(TextFont());
+  ok_.SetDefault(true);
+  ok_.OnClick = [this] { box_.Hide(); };
+  box_.OnKeyDown = [this](int32_t keyCode, int32_t) {
+    if (keyCode == platform::kVkEscape) box_.Hide();
   };
-  return c;
 }
 
-BoxControls FindBox(Form& box) {
-  return BoxControls{box.Find<Label>("Strip"),      box.Find<Label>("Caption"),
-                     box.Find<Image>("Icon"),       box.Find<Label>("Text"),
-                     box.Find<CommandButton>("OK"), box.Find<Label>("Border")};
+// The form itself is the desktop's; only the icon is the box's own.
+MessageBoxWindow::~MessageBoxWindow() { gdi::DeleteObject(icon_); }
+
+bool MessageBoxWindow::Run(const std::string& text, const std::string& caption) {
+  LayOut(text, caption);
+  box_.Show();
+  if (!box_.Visible()) return false;
+  box_.SetActiveControl(&ok_);
+  return desktop_.RunModal(box_);
 }
 
 // Sizes the box around the text, wrapped to most of the screen's width, and centres it.
-void LayOut(Desktop& desktop, Form& box, const BoxControls& c, const std::string& text,
-            const std::string& caption) {
+void MessageBoxWindow::LayOut(const std::string& text, const std::string& caption) {
+  Desktop& desktop = desktop_;
+  Form& box = box_;
   TextRenderer& renderer = desktop.Text();
   const int32_t most =
       static_cast<int32_t>(kMostOfTheScreen * static_cast<float>(desktop.ScreenWidthPixels())) -
       2 * kMargin - kIconSize - kGap;
   int32_t widest = 0;
+  // The text's own lines, as its line breaks make them.
   for (const std::string& line : BreakLines(text, 1 << 30, [](std::string_view) { return 0; }))
     widest = std::max(widest, renderer.MeasureWidth(TextFont(), line));
   const int32_t textWidth = std::max(kButtonWidth, std::min(widest + 2, std::max(1, most)));
@@ -146,38 +145,20 @@ void LayOut(Desktop& desktop, Form& box, const BoxControls& c, const std::string
   box.Move(tx((desktop.ScreenWidthPixels() - width) / 2),
            ty((desktop.ScreenHeightPixels() - height) / 2), tx(width), ty(height));
   // Without a window manager nobody else draws a title: the box carries its own.
-  c.strip->Move(0, 0, tx(width), ty(kCaptionHeight));
+  strip_.Move(0, 0, tx(width), ty(kCaptionHeight));
   const int32_t captionTextHeight = renderer.LineHeight(CaptionFont());
-  c.caption->Move(tx(kMargin / 2), ty((kCaptionHeight - captionTextHeight) / 2),
-                  tx(width - kMargin), ty(captionTextHeight));
-  c.caption->SetCaption(caption);
+  caption_.Move(tx(kMargin / 2), ty((kCaptionHeight - captionTextHeight) / 2), tx(width - kMargin),
+                ty(captionTextHeight));
+  caption_.SetCaption(caption);
   const int32_t bodyTop = kCaptionHeight + kMargin;
-  c.icon->Move(tx(kMargin), ty(bodyTop + (bodyHeight - kIconSize) / 2), tx(kIconSize),
-               ty(kIconSize));
-  c.text->Move(tx(kMargin + kIconSize + kGap), ty(bodyTop + (bodyHeight - textHeight) / 2),
-               tx(textWidth), ty(textHeight));
-  c.text->SetCaption(text);
-  c.ok->Move(tx((width - kButtonWidth) / 2), ty(height - kMargin - kButtonHeight), tx(kButtonWidth),
-             ty(kButtonHeight));
-  c.border->Move(0, 0, tx(width), ty(height));
-}
-
-}  // namespace
-
-bool RunMessageBox(Desktop& desktop, const std::string& text, const std::string& caption) {
-  Form* box = desktop.FindForm(kFormName);
-  BoxControls controls;
-  if (box == nullptr) {
-    box = &desktop.CreateForm(kFormName);
-    controls = MakeBox(*box, DrawInformationIcon());
-  } else {
-    controls = FindBox(*box);
-  }
-  LayOut(desktop, *box, controls, text, caption);
-  box->Show();
-  if (!box->Visible()) return false;
-  box->SetActiveControl(controls.ok);
-  return desktop.RunModal(*box);
+  image_.Move(tx(kMargin), ty(bodyTop + (bodyHeight - kIconSize) / 2), tx(kIconSize),
+              ty(kIconSize));
+  text_.Move(tx(kMargin + kIconSize + kGap), ty(bodyTop + (bodyHeight - textHeight) / 2),
+             tx(textWidth), ty(textHeight));
+  text_.SetCaption(text);
+  ok_.Move(tx((width - kButtonWidth) / 2), ty(height - kMargin - kButtonHeight), tx(kButtonWidth),
+           ty(kButtonHeight));
+  border_.Move(0, 0, tx(width), ty(height));
 }
 
 }  // namespace ui
